@@ -1,0 +1,223 @@
+#include "common.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "app/screen_form.h"
+#include "model/session_files.h"
+
+namespace pelmora {
+
+TSessionRecord SessionRecord{};
+bool LoggedIn = false;
+std::int32_t PreparationMode = 0;
+std::int32_t LastScanStart = 200;
+std::int32_t LastScanEnd = 800;
+
+namespace {
+
+// Splash first, then the others in screen-number order: the order ShowScreen
+// looks for the visible screen and hides the rest in.
+constexpr std::array<int, 7> ScreenTable = {1, 3, 4, 5, 6, 7, 8};
+std::array<ScreenForm*, 9> Screens{};
+
+MessageHandler messageHandler;
+EndProgramHandler endProgramHandler;
+SaveDialogHandler saveDialogHandler;
+
+QWidget* VisibleScreen() {
+    for (int n : ScreenTable)
+        if (Screens[n] != nullptr && Screens[n]->isVisible())
+            return Screens[n];
+    return nullptr;
+}
+
+QString WithDisplayLineBreaks(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::optional<QString> SessionPathFor(const std::string& reference) {
+    const std::optional<std::string> name = SessionFileName(reference);
+    if (!name)
+        return std::nullopt;
+    return QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size()));
+}
+
+}  // namespace
+
+void RegisterScreen(int number, ScreenForm* screen) {
+    if (number >= 1 && number <= 8)
+        Screens[static_cast<std::size_t>(number)] = screen;
+}
+
+ScreenForm* Screen(int number) {
+    if (number < 1 || number > 8)
+        return nullptr;
+    return Screens[static_cast<std::size_t>(number)];
+}
+
+void ShowScreen(int n) {
+    if (n < 3 || n > 8 || Screens[static_cast<std::size_t>(n)] == nullptr)
+        return;
+    ScreenForm* target = Screens[static_cast<std::size_t>(n)];
+    // The splash screen is checked first, so its centred place is taken once at the
+    // end of start-up; after that the new screen opens where the user left the old one.
+    if (QWidget* visible = VisibleScreen()) {
+        const QPoint position = visible->pos();
+        for (int s : ScreenTable)
+            if (Screens[s] != nullptr)
+                Screens[s]->move(position);
+    }
+    for (int s : ScreenTable)
+        if (Screens[s] != nullptr)
+            Screens[s]->setEnabled(false);
+    target->setEnabled(true);
+    target->show();
+    target->EnterScreen();
+    for (int s : ScreenTable)
+        if (s != n && Screens[s] != nullptr)
+            Screens[s]->hide();
+}
+
+bool ConfirmBox(const QString& text) {
+    if (messageHandler)
+        return messageHandler(MessageKind::Confirm, text);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle, WithDisplayLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, VisibleScreen());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void InfoBox(const QString& text) {
+    if (messageHandler) {
+        messageHandler(MessageKind::Info, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, ApplicationTitle, WithDisplayLineBreaks(text),
+                    QMessageBox::Ok, VisibleScreen());
+    box.exec();
+}
+
+void EndProgram() {
+    if (endProgramHandler) {
+        endProgramHandler();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+bool LoadSession(const QString& reference) {
+    const std::optional<QString> path = SessionPathFor(ToRecordString(reference));
+    if (!path)
+        return false;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read into a buffer first: a short or damaged file must never be mixed into the
+    // record that is in memory (it may hold another student's work).
+    auto image = std::make_unique<TSessionRecord>();
+    char* bytes = reinterpret_cast<char*>(image.get());
+    qint64 got = 0;
+    while (got < static_cast<qint64>(SessionRecordSize)) {
+        const qint64 n = file.read(bytes + got, static_cast<qint64>(SessionRecordSize) - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    if (got != static_cast<qint64>(SessionRecordSize) || !IsPlausibleSessionRecord(*image))
+        return false;
+    std::memcpy(&SessionRecord, image.get(), SessionRecordSize);
+    return true;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& contents) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(contents) != contents.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool SaveSession() {
+    const std::optional<QString> path = SessionPathFor(SessionRecord.SessionReference.str());
+    const QByteArray image = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(&SessionRecord), static_cast<qsizetype>(SessionRecordSize));
+    if (!path || !WriteFileAtomically(*path, image)) {
+        InfoBox(QStringLiteral("File creation failed."));
+        return false;
+    }
+    return true;
+}
+
+void ResetSession() {
+    ResetSessionRecord(SessionRecord);
+}
+
+std::string ToRecordString(const QString& text) {
+    std::string bytes;
+    for (char32_t c : text.toUcs4())
+        bytes.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
+    return bytes;
+}
+
+QString FromRecordString(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void FocusNextControl(QWidget* from) {
+    QWidget* window = from->window();
+    for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from;
+         w = w->nextInFocusChain()) {
+        if (w->window() == window && w->isEnabled() && w->isVisible() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void MakeEnterMoveFocus(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit] { FocusNextControl(edit); });
+}
+
+void SetMessageHandler(MessageHandler handler) {
+    messageHandler = std::move(handler);
+}
+
+void SetEndProgramHandler(EndProgramHandler handler) {
+    endProgramHandler = std::move(handler);
+}
+
+void SetSaveDialogHandler(SaveDialogHandler handler) {
+    saveDialogHandler = std::move(handler);
+}
+
+std::optional<QString> RunSaveDialog(const SaveDialogRequest& request) {
+    if (saveDialogHandler)
+        return saveDialogHandler(request);
+    QFileDialog dialog(request.parent, QString(), request.fileName);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setNameFilters(request.nameFilters);
+    dialog.selectFile(request.fileName);
+    // QFileDialog asks before overwriting unless told otherwise.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,94 @@
+// The shared unit: the one session record, the four shared variables, the screen
+// switch, the two message boxes, the end of the program, and the session file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/session_record.h"
+
+class QWidget;
+class QLineEdit;
+
+namespace pelmora {
+
+class ScreenForm;
+
+extern TSessionRecord SessionRecord;
+
+// Never saved: they carry state from one screen to the next during one run.
+extern bool LoggedIn;
+extern std::int32_t PreparationMode;  // 1 stock Go, 2 stock View, 3 solution Go, 4 solution View
+extern std::int32_t LastScanStart;
+extern std::int32_t LastScanEnd;
+
+inline const QString ApplicationTitle = QStringLiteral("Quarv - Pelmora");
+
+// Screen numbers as ShowScreen takes them; 2 is unassigned.
+enum ScreenNumber : int {
+    ScreenSplash = 1,
+    ScreenSessionControl = 3,
+    ScreenSupervisor = 4,
+    ScreenExport = 5,
+    ScreenSolutions = 6,
+    ScreenMeasurement = 7,
+    ScreenPolymer = 8,
+};
+
+void RegisterScreen(int number, ScreenForm* screen);
+ScreenForm* Screen(int number);
+
+// Makes screen n (3..8) the only visible and enabled one, where the visible screen
+// stood, and runs its enter routine. Other numbers do nothing.
+void ShowScreen(int n);
+
+bool ConfirmBox(const QString& text);  // Yes/No with the exclamation icon; true on Yes
+void InfoBox(const QString& text);     // OK with the information icon
+void EndProgram();                     // ends the process at once, saving nothing
+
+// Reads "Sessions/<reference>.qvs" into SessionRecord when it is a complete, plausible
+// record; otherwise SessionRecord keeps its content. True when the record was taken.
+bool LoadSession(const QString& reference);
+// Writes SessionRecord to the file named by SessionReference, replacing the old file
+// in one step. On failure shows "File creation failed." once and returns false.
+bool SaveSession();
+void ResetSession();
+
+// Strings in the record are single bytes (Latin-1); anything else becomes "?".
+std::string ToRecordString(const QString& text);
+QString FromRecordString(const std::string& bytes);
+
+// Writes `contents` to `path` through a temporary file that replaces the old file in
+// one step; the old file stays untouched when anything fails.
+bool WriteFileAtomically(const QString& path, const QByteArray& contents);
+
+// Enter in `edit` moves the input focus to the next control in the tab order.
+void MakeEnterMoveFocus(QLineEdit* edit);
+void FocusNextControl(QWidget* from);
+
+// --- Seams for headless tests ----------------------------------------------------
+
+enum class MessageKind { Info, Confirm };
+// Receives each message box instead of the user; returns the answer of a question.
+using MessageHandler = std::function<bool(MessageKind kind, const QString& text)>;
+void SetMessageHandler(MessageHandler handler);  // empty: real message boxes
+
+using EndProgramHandler = std::function<void()>;
+void SetEndProgramHandler(EndProgramHandler handler);  // empty: the process ends
+
+struct SaveDialogRequest {
+    QWidget* parent = nullptr;
+    QString defaultSuffix;
+    QString fileName;  // proposed name, or the last one chosen
+    QStringList nameFilters;
+};
+// Returns the chosen path, or nothing when the user cancelled.
+using SaveDialogHandler = std::function<std::optional<QString>(const SaveDialogRequest&)>;
+void SetSaveDialogHandler(SaveDialogHandler handler);  // empty: the real dialog
+std::optional<QString> RunSaveDialog(const SaveDialogRequest& request);
+
+}  // namespace pelmora

@@ -1,0 +1,105 @@
+#include "screen_form.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/common.h"
+
+namespace pelmora {
+
+QFont ScreenFont(int pixels, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ArialFont(int pixels, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+ScreenForm::ScreenForm(const QString& caption, ScreenStyle style) : QWidget(nullptr) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (style.staysOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    setWindowTitle(caption);
+    setFixedSize(620, 500);
+    setFont(ScreenFont(11));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, style.background);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    if (style.footer) {
+        EditFooter = new QLineEdit(this);
+        EditFooter->setObjectName(QStringLiteral("EditFooter"));
+        EditFooter->setGeometry(0, 479, 620, 21);
+        EditFooter->setAlignment(Qt::AlignCenter);
+        EditFooter->setReadOnly(true);
+        EditFooter->setEnabled(false);
+        EditFooter->setFocusPolicy(Qt::NoFocus);
+        QPalette white = EditFooter->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            white.setColor(group, QPalette::Base, Qt::white);
+            white.setColor(group, QPalette::Text, Qt::white);
+        }
+        EditFooter->setPalette(white);
+    }
+    move(300, 120);
+}
+
+void ScreenForm::closeEvent(QCloseEvent* event) {
+    // Closing any screen ends the whole program; the window is not closed or hidden
+    // by the platform, so nothing half-closed stays behind when the end is refused.
+    event->ignore();
+    FormClose();
+    EndProgram();
+}
+
+void ScreenForm::UseHandCursors(bool onEditsToo) {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const bool pointable = qobject_cast<QAbstractButton*>(w) != nullptr ||
+                               qobject_cast<QComboBox*>(w) != nullptr ||
+                               qobject_cast<QAbstractSlider*>(w) != nullptr ||
+                               qobject_cast<QAbstractSpinBox*>(w) != nullptr;
+        const bool edit = qobject_cast<QLineEdit*>(w) != nullptr && w != EditFooter &&
+                          qobject_cast<QComboBox*>(w->parentWidget()) == nullptr;
+        if (pointable || (onEditsToo && edit))
+            w->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace pelmora

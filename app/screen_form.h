@@ -1,0 +1,52 @@
+// What every screen of the program shares: the fixed 620 x 500 window, the aqua
+// background, the font, the empty footer, the hand-point cursors and the close rule.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <initializer_list>
+
+class QLineEdit;
+class QLabel;
+
+namespace pelmora {
+
+inline const QColor Aqua{0, 255, 255};
+
+struct ScreenStyle {
+    QColor background = Aqua;
+    bool footer = true;
+    bool staysOnTop = false;
+};
+
+class ScreenForm : public QWidget {
+public:
+    ScreenForm(const QString& caption, ScreenStyle style);
+
+    // The enter routine: reset the controls, then load them from the session record
+    // and the shared variables. Screens without one keep this empty default.
+    virtual void EnterScreen() {}
+
+    QLineEdit* EditFooter = nullptr;
+
+protected:
+    // Anything a screen must stop before the program ends (its dosing timer).
+    virtual void FormClose() {}
+    void closeEvent(QCloseEvent* event) override;
+
+    // Gives buttons, check boxes, radio buttons, lists and sliders the hand-point
+    // cursor, and edits too when asked; the footer keeps the arrow.
+    void UseHandCursors(bool onEditsToo);
+};
+
+// Sets the keyboard tab order to the order of the list.
+void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+// A label with the given text, its top-left corner at (left, top), sized to its text.
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top);
+
+// The program's font: Tahoma (or the nearest sans-serif there is) at `pixels` high.
+QFont ScreenFont(int pixels, bool bold = false);
+QFont ArialFont(int pixels, bool bold);
+
+}  // namespace pelmora
