@@ -49,9 +49,9 @@ std::string FormatScientific16(float value) {
     text[e] = 'E';
     // float exponents stay within two digits, but keep the field at 16 regardless
     if (text.size() - e - 2 < 2)
-        text.insert(e + 2, "0");
+        text = text.substr(0, e + 2) + '0' + text.substr(e + 2);
     if (!text.starts_with('-'))
-        text.insert(0, " ");
+        text = ' ' + text;
     return text;
 }
 
@@ -97,9 +97,7 @@ std::optional<double> ParseReal(std::string_view text) {
     std::string_view number = text.substr(numberStart);
     std::string copy;
     if (number.starts_with('.') || number.find_first_of("eE") != std::string_view::npos) {
-        copy.assign(number);
-        if (copy.starts_with('.'))
-            copy.insert(0, "0");
+        copy = number.starts_with('.') ? '0' + std::string(number) : std::string(number);
         number = copy;
     }
     double value = 0.0;
