@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "app/common.h"
@@ -215,6 +216,13 @@ std::string ReportDateTimeText() {
     for (QChar& c : text)
         if (c.isSpace())
             c = QLatin1Char(' ');
+    // Regions that write the time in characters beyond the single-byte range would
+    // leave a row of "?"; the international form stays readable.
+    const bool singleByte =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (!singleByte)
+        text =
+            now.date().toString(Qt::ISODate) + QLatin1Char(' ') + now.time().toString(Qt::ISODate);
     return ToRecordString(text);
 }
 
