@@ -1,16 +1,229 @@
 #include "screens/f05_export.h"
 
-namespace pelmora {
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
 
-TFRMEX::TFRMEX() : ScreenForm(QStringLiteral("Quarv - Pelmora - Export"), ScreenStyle{.staysOnTop = true}) {
-    move(300, 121);
-    UseHandCursors(false);
+#include "app/common.h"
+
+namespace pelmora {
+namespace {
+
+constexpr std::array<int, MaterialCount> ColumnLeft = {75, 194, 320, 410, 500};
+constexpr int FirstRowTop = 127;
+constexpr int RowPitch = 30;
+
+constexpr std::array<const char*, MaterialCount> ColumnHeadings = {
+    "AMMP", "Acenaphthene", "Copolymer-1", "Copolymer-2", "Coolymer-3"};
+
+QString CheckBoxName(int m, int k) {
+    return QStringLiteral("CheckBox%1%2")
+        .arg(QChar(u'A' + (m - 1)))
+        .arg(k, 2, 10, QLatin1Char('0'));
 }
 
-void TFRMEX::ResetTFRMEX() {}
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The instruction's two lines were laid out for Tahoma; where a wider face stands in
+// for it, the text narrows or shrinks a little rather than being cut off at the edge.
+void FitLabelToWidth(QLabel* label, int width) {
+    QFont font = label->font();
+    for (const int pixels : {font.pixelSize(), font.pixelSize() - 1}) {
+        for (const int stretch : {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}) {
+            font.setPixelSize(pixels);
+            font.setStretch(stretch);
+            if (QFontMetrics(font).boundingRect(QRect(), 0, label->text()).width() <= width) {
+                label->setFont(font);
+                label->adjustSize();
+                return;
+            }
+        }
+    }
+    label->setFont(font);
+    label->adjustSize();
+}
+
+// The form's palette keeps text black in every state; a box of a measurement the
+// session does not have must look unavailable at a glance.
+void GreyWhenDisabled(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    control->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    QLabel* label = PlaceLabel(parent, text, left, top);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+}  // namespace
+
+TFRMEX::TFRMEX()
+    : ScreenForm(QStringLiteral("Quarv - Pelmora - Export"), ScreenStyle{.staysOnTop = true}) {
+    LabelT1 = MakeLabel(this, "LabelT1",
+                        QStringLiteral("The export function allows information about the various "
+                                       "measurement sections to be output. Either \".txt\" or "
+                                       "\".csv\"\n"
+                                       "files can be saved. The \".csv\" files can be read by "
+                                       "spreadsheets. Check boxes to select sections - then "
+                                       "press <Export>."),
+                        8, 12);
+    LabelT1->setTextFormat(Qt::PlainText);
+    FitLabelToWidth(LabelT1, width() - 2 * 8);
+
+    std::array<QLabel**, MaterialCount> headings = {&LabelM1, &LabelM2, &LabelM3, &LabelM4,
+                                                    &LabelM5};
+    for (int m = 1; m <= MaterialCount; ++m) {
+        const std::string name = "LabelM" + std::to_string(m);
+        *headings[m - 1] = MakeLabel(this, name.c_str(), QString::fromLatin1(ColumnHeadings[m - 1]),
+                                     ColumnLeft[m - 1], 104);
+    }
+
+    MakeCheckBoxes();
+    MakeButtons();
+    SetTabOrderOfScreen();
+    UseHandCursors(false);
+    move(300, 121);
+    ResetTFRMEX();
+}
+
+void TFRMEX::MakeCheckBoxes() {
+    for (int m = 1; m <= MaterialCount; ++m) {
+        for (int k = 1; k <= MeasurementCount; ++k) {
+            auto* box = new QCheckBox(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), this);
+            box->setObjectName(CheckBoxName(m, k));
+            box->setGeometry(ColumnLeft[m - 1], FirstRowTop + RowPitch * (k - 1), 48, 20);
+            GreyWhenDisabled(box);
+            CheckBoxes[m][k] = box;
+        }
+    }
+}
+
+void TFRMEX::MakeButtons() {
+    ButtonS1 = MakeButton(this, "ButtonS1", QStringLiteral("Select all"), QRect(75, 58, 90, 27));
+    ButtonS2 = MakeButton(this, "ButtonS2", QStringLiteral("Clear all"), QRect(194, 58, 90, 27));
+    ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Export"), QRect(16, 436, 100, 30));
+    ButtonM2 = MakeButton(this, "ButtonM2", QStringLiteral("Return"), QRect(504, 436, 100, 30));
+    connect(ButtonS1, &QPushButton::clicked, this, [this] { ButtonS1Click(); });
+    connect(ButtonS2, &QPushButton::clicked, this, [this] { ButtonS2Click(); });
+    connect(ButtonM1, &QPushButton::clicked, this, [this] { ButtonM1Click(); });
+    connect(ButtonM2, &QPushButton::clicked, this, [this] { ButtonM2Click(); });
+}
+
+void TFRMEX::SetTabOrderOfScreen() {
+    QWidget* previous = ButtonS2;
+    QWidget::setTabOrder(ButtonS1, ButtonS2);
+    for (int m = 1; m <= MaterialCount; ++m) {
+        for (int k = 1; k <= MeasurementCount; ++k) {
+            QWidget::setTabOrder(previous, CheckBoxes[m][k]);
+            previous = CheckBoxes[m][k];
+        }
+    }
+    QWidget::setTabOrder(previous, ButtonM1);
+    QWidget::setTabOrder(ButtonM1, ButtonM2);
+}
+
+void TFRMEX::ResetTFRMEX() {
+    for (auto& material : CheckBoxes)
+        for (QCheckBox* box : material)
+            box->setEnabled(false);
+}
 
 void TFRMEX::EnterScreen() {
     ResetTFRMEX();
+    // A box whose measurement is not in this session is also unchecked, so a report
+    // never carries a section for a spectrum the session does not have (a tick left
+    // from another student's session, say).
+    for (int m = 1; m <= MaterialCount; ++m) {
+        for (int k = 1; k <= MeasurementCount; ++k) {
+            if (SessionRecord.SpectrumMeasured[m][k] != 0)
+                CheckBoxes[m][k]->setEnabled(true);
+            else
+                CheckBoxes[m][k]->setChecked(false);
+        }
+    }
+}
+
+void TFRMEX::ButtonS1Click() {
+    for (auto& material : CheckBoxes)
+        for (QCheckBox* box : material)
+            if (box->isEnabled())
+                box->setChecked(true);
+}
+
+void TFRMEX::ButtonS2Click() {
+    for (auto& material : CheckBoxes)
+        for (QCheckBox* box : material)
+            if (box->isEnabled())
+                box->setChecked(false);
+}
+
+ReportSelection TFRMEX::CheckedSelection() const {
+    ReportSelection selection{};
+    for (int m = 1; m <= MaterialCount; ++m)
+        for (int k = 1; k <= MeasurementCount; ++k)
+            selection[m][k] = CheckBoxes[m][k]->isChecked();
+    return selection;
+}
+
+void TFRMEX::ButtonM1Click() {
+    const std::optional<QString> path = RunSaveDialog(SaveDialogRequest{
+        .parent = this,
+        .defaultSuffix = QStringLiteral("csv"),
+        .fileName = SaveDialogFileName,
+        .nameFilters = {QStringLiteral("Spreadsheet / CSV file (*.csv)"),
+                        QStringLiteral("Text file (*.txt)")},
+    });
+    if (!path)
+        return;
+    SaveDialogFileName = *path;
+
+    const std::string report =
+        MeasurementReport(SessionRecord, CheckedSelection(), ReportDateTimeText());
+    const QByteArray bytes =
+        QByteArray::fromRawData(report.data(), static_cast<qsizetype>(report.size()));
+    // A report that silently fails to appear would send the student away believing
+    // the data are saved; say so instead.
+    if (!WriteFileAtomically(*path, bytes))
+        InfoBox(QStringLiteral("Report creation failed."));
+}
+
+void TFRMEX::ButtonM2Click() {
+    ShowScreen(ScreenSessionControl);
+}
+
+std::string ReportDateTimeText() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
+    QString text = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                   locale.toString(now.time(), QLocale::LongFormat);
+    // Some regions separate the time from "AM"/"PM" with a narrow no-break space,
+    // which the report's single-byte text cannot hold; a plain blank reads the same.
+    for (QChar& c : text)
+        if (c.isSpace())
+            c = QLatin1Char(' ');
+    // Regions that write the time in characters beyond the single-byte range would
+    // leave a row of "?"; the international form stays readable.
+    const bool singleByte =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (!singleByte)
+        text =
+            now.date().toString(Qt::ISODate) + QLatin1Char(' ') + now.time().toString(Qt::ISODate);
+    return ToRecordString(text);
 }
 
 }  // namespace pelmora

@@ -1,14 +1,61 @@
 #pragma once
 
+#include <QString>
+
 #include "app/screen_form.h"
+#include "model/report.h"
+#include "model/session_record.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
 
 namespace pelmora {
 
+// The export screen: the student ticks measured spectra of the session and writes
+// them, with the preparation of each solution, to one report for a spreadsheet.
+// It only reads the session record.
 class TFRMEX : public ScreenForm {
 public:
     TFRMEX();
-    void EnterScreen() override;
+
     void ResetTFRMEX();
+    void EnterScreen() override;
+
+    void ButtonS1Click();  // Select all
+    void ButtonS2Click();  // Clear all
+    void ButtonM1Click();  // Export
+    void ButtonM2Click();  // Return
+
+    // The box of material m (1..5, columns A..E) and measurement k (1..10):
+    // CheckBoxA01 .. CheckBoxE10.
+    QCheckBox* CheckBox(int m, int k) const { return CheckBoxes[m][k]; }
+    // The checked flags as the report's selection; the enabled flags are not read.
+    ReportSelection CheckedSelection() const;
+
+    QLabel* LabelT1 = nullptr;
+    QLabel* LabelM1 = nullptr;
+    QLabel* LabelM2 = nullptr;
+    QLabel* LabelM3 = nullptr;
+    QLabel* LabelM4 = nullptr;
+    QLabel* LabelM5 = nullptr;
+    PerMaterial<PerMeasurement<QCheckBox*>> CheckBoxes{};
+    QPushButton* ButtonS1 = nullptr;
+    QPushButton* ButtonS2 = nullptr;
+    QPushButton* ButtonM1 = nullptr;
+    QPushButton* ButtonM2 = nullptr;
+
+    // What the save dialog proposes: "export.csv" at first, then the last name chosen.
+    QString SaveDialogFileName = QStringLiteral("export.csv");
+
+private:
+    void MakeCheckBoxes();
+    void MakeButtons();
+    void SetTabOrderOfScreen();
 };
+
+// The report header's date and time: the regional short date, a blank and the long
+// time, as the bytes the report is written in.
+std::string ReportDateTimeText();
 
 }  // namespace pelmora

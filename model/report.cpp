@@ -1,0 +1,182 @@
+#include "report.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include "model/numfmt.h"
+
+namespace pelmora {
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+constexpr std::array<std::string_view, MaterialCount> MaterialNames = {
+    "AMMP.", "Acenaphthene.", "Copolymer-1.", "Copolymer-2.", "Copolymer-3."};
+
+// Indexed by FlaskSizeIndex and PipetteIndex; 0 ("none") has no text.
+constexpr std::array<std::string_view, 6> FlaskTexts = {"", "5.0", "10.0", "25.0", "50.0", "100.0"};
+constexpr std::array<std::string_view, 9> PipetteTexts = {
+    "", "25.0", "50.0", "75.0", "100.0", "125.0", "150.0", "175.0", "200.0"};
+
+// A stored index outside the table (a damaged or hand-edited file) has no text, so
+// its line ends right after the comma.
+template <std::size_t N>
+std::string_view VolumeText(const std::array<std::string_view, N>& texts, std::int32_t index) {
+    if (index < 1 || index >= static_cast<std::int32_t>(N))
+        return {};
+    return texts[static_cast<std::size_t>(index)];
+}
+
+constexpr int LowestScanNm = 200;
+constexpr int HighestScanNm = 800;
+
+// Row length: "200.0" "," 16 "," 16 CR LF.
+constexpr std::size_t RowBytes = 5 + 1 + 16 + 1 + 16 + 2;
+// Generous room for the heading lines of a section.
+constexpr std::size_t SectionHeadingBytes = 256;
+
+// The wavelength column, written once per run: it is the same for every report.
+const std::array<std::string, SpectrumPoints>& WavelengthTexts() {
+    static const std::array<std::string, SpectrumPoints> texts = [] {
+        std::array<std::string, SpectrumPoints> t;
+        for (int i = 0; i < SpectrumPoints; ++i)
+            t[static_cast<std::size_t>(i)] = FormatFixed(LowestScanNm + i / 2.0, 5, 1);
+        return t;
+    }();
+    return texts;
+}
+
+// Writes what FormatScientific16 writes, straight into `at` (room for 16 characters
+// and more), without a string per value: a full report holds 120,000 of them.
+char* PutScientific16(char* at, char* end, float value) {
+    if (std::isfinite(value)) {
+        const double v = value == 0.0F ? 0.0 : static_cast<double>(value);
+        char* p = at;
+        if (v >= 0.0)
+            *p++ = ' ';
+        const auto result = std::to_chars(p, end, v, std::chars_format::scientific, 9);
+        // Every finite float has a two-digit exponent, so the field is exactly 16 wide.
+        if (result.ec == std::errc() && result.ptr - at == 16 && result.ptr[-4] == 'e') {
+            result.ptr[-4] = 'E';
+            return result.ptr;
+        }
+    }
+    const std::string text = FormatScientific16(value);
+    return std::copy(text.begin(), text.end(), at);
+}
+
+void AppendLine(std::string& out, std::string_view a, std::string_view b = {}) {
+    out.append(a);
+    out.append(b);
+    out.append(LineEnd);
+}
+
+void AppendHeader(std::string& out, const TSessionRecord& record, std::string_view dateTime) {
+    AppendLine(out, "Quarv - Software Development Template");
+    AppendLine(out, "");
+    out.append("Report  : ");
+    AppendLine(out, dateTime, ".");
+    AppendLine(out, "Session : ", record.SessionReference.str());
+    AppendLine(out, "Student : ", record.StudentName.str());
+    AppendLine(out, "");
+}
+
+// Lines 2 to 5 of a section. The record keeps a stock and a dilution for the model
+// compounds only; a copolymer solution is weighed straight into one flask.
+void AppendPreparation(std::string& out, const TSessionRecord& record, int m, int k) {
+    if (m <= 2) {
+        AppendLine(out, "Solute weight (mg),", FormatFixed(record.StockWeight[m], 4, 2));
+        AppendLine(out, "Flask 1 volume (ml),", VolumeText(FlaskTexts, record.StockFlask[m]));
+        AppendLine(out, "Pipette volume (ul),",
+                   VolumeText(PipetteTexts, record.DilutionPipette[m][k]));
+        AppendLine(out, "Flask 2 volume (ml),", VolumeText(FlaskTexts, record.DilutionFlask[m][k]));
+    } else {
+        AppendLine(out, "Solute weight (mg),", FormatFixed(record.PolymerWeight[m][k], 4, 2));
+        AppendLine(out, "Flask 1 volume (ml),", VolumeText(FlaskTexts, record.PolymerFlask[m][k]));
+        AppendLine(out, "Pipette volume (ul),");
+        AppendLine(out, "Flask 2 volume (ml),");
+    }
+}
+
+void AppendRows(std::string& out, const TSessionRecord& record, int m, int k) {
+    const ReportRowRange rows = ReportRows(record.ScanStart[m][k], record.ScanEnd[m][k]);
+    if (rows.last < rows.first)
+        return;
+    const auto& wavelengths = WavelengthTexts();
+    const Spectrum& absorbance = record.SavedAbsorbance[m][k];
+    const Spectrum& transmittance = record.SavedTransmittance[m][k];
+    std::array<char, 96> row{};
+    char* const rowEnd = row.data() + row.size();
+    for (int i = rows.first; i <= rows.last; ++i) {
+        const std::string& wavelength = wavelengths[static_cast<std::size_t>(i)];
+        char* p = std::copy(wavelength.begin(), wavelength.end(), row.data());
+        *p++ = ',';
+        p = PutScientific16(p, rowEnd, absorbance[i]);
+        *p++ = ',';
+        p = PutScientific16(p, rowEnd, transmittance[i]);
+        *p++ = '\r';
+        *p++ = '\n';
+        out.append(row.data(), p);
+    }
+}
+
+void AppendSection(std::string& out, const TSessionRecord& record, int m, int k) {
+    out.append(MaterialNames[static_cast<std::size_t>(m - 1)]);
+    AppendLine(out, " Measurement number: ", FormatWhole(k));
+    AppendPreparation(out, record, m, k);
+    AppendLine(out, "Wavelength,Absorbance,Transmittance");
+    AppendRows(out, record, m, k);
+    AppendLine(out, "");
+}
+
+std::size_t SectionBytes(const TSessionRecord& record, int m, int k) {
+    const ReportRowRange rows = ReportRows(record.ScanStart[m][k], record.ScanEnd[m][k]);
+    const int count = rows.last >= rows.first ? rows.last - rows.first + 1 : 0;
+    return SectionHeadingBytes + static_cast<std::size_t>(count) * RowBytes;
+}
+
+template <typename Visit>
+void ForEachSelected(const ReportSelection& selection, Visit visit) {
+    for (int m = 1; m <= MaterialCount; ++m)
+        for (int k = 1; k <= MeasurementCount; ++k)
+            if (selection[m][k])
+                visit(m, k);
+}
+
+}  // namespace
+
+ReportRowRange ReportRows(std::int32_t scanStart, std::int32_t scanEnd) {
+    const int start = std::clamp<std::int32_t>(scanStart, LowestScanNm, HighestScanNm);
+    const int end = std::clamp<std::int32_t>(scanEnd, LowestScanNm, HighestScanNm);
+    return {2 * (start - LowestScanNm), 2 * (end - LowestScanNm)};
+}
+
+std::string MeasurementReport(const TSessionRecord& record, const ReportSelection& selection,
+                              std::string_view dateTime) {
+    std::size_t size = SectionHeadingBytes + dateTime.size();
+    ForEachSelected(selection, [&](int m, int k) { size += SectionBytes(record, m, k); });
+    std::string out;
+    out.reserve(size);
+    AppendHeader(out, record, dateTime);
+    ForEachSelected(selection, [&](int m, int k) { AppendSection(out, record, m, k); });
+    return out;
+}
+
+void WriteMeasurementReport(std::ostream& out, const TSessionRecord& record,
+                            const ReportSelection& selection, std::string_view dateTime) {
+    // One section at a time through one reused buffer.
+    std::string buffer;
+    buffer.reserve(SectionHeadingBytes + SpectrumPoints * RowBytes);
+    AppendHeader(buffer, record, dateTime);
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    ForEachSelected(selection, [&](int m, int k) {
+        buffer.clear();
+        AppendSection(buffer, record, m, k);
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    });
+}
+
+}  // namespace pelmora
