@@ -224,6 +224,14 @@ std::optional<QString> RunSaveDialog(const SaveDialogRequest& request) {
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setNameFilters(request.nameFilters);
     dialog.selectFile(request.fileName);
+    // A name typed without an extension takes the one of the chosen file type.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         const qsizetype star = filter.indexOf(QStringLiteral("*."));
+                         const qsizetype close = filter.indexOf(QLatin1Char(')'), star);
+                         if (star >= 0 && close > star)
+                             dialog.setDefaultSuffix(filter.mid(star + 2, close - star - 2));
+                     });
     // QFileDialog asks before overwriting unless told otherwise.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -61,7 +61,10 @@ ScreenForm::ScreenForm(const QString& caption, ScreenStyle style) : QWidget(null
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, style.background);
-    colours.setColor(QPalette::WindowText, Qt::black);
+    // Black text, but disabled controls keep the platform's grey so the user can
+    // tell what is not available.
+    colours.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
 

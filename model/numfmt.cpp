@@ -1,5 +1,6 @@
 #include "numfmt.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -37,22 +38,25 @@ std::string FormatWhole(std::int64_t value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string FormatScientific16(float value) {
-    if (!std::isfinite(value))
-        return PadLeft(std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf"), 16);
+char* WriteScientific16(char* out, float value) {
+    if (!std::isfinite(value)) {
+        const std::string_view word = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+        char* p = std::fill_n(out, 16 - word.size(), ' ');
+        return std::copy(word.begin(), word.end(), p);
+    }
     const double v = value == 0.0F ? 0.0 : static_cast<double>(value);
-    std::array<char, 48> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                      std::chars_format::scientific, 9);
-    std::string text(buffer.data(), result.ptr);
-    const std::size_t e = text.find('e');
-    text[e] = 'E';
-    // float exponents stay within two digits, but keep the field at 16 regardless
-    if (text.size() - e - 2 < 2)
-        text = text.substr(0, e + 2) + '0' + text.substr(e + 2);
-    if (!text.starts_with('-'))
-        text = ' ' + text;
-    return text;
+    char* p = out;
+    if (v >= 0.0)
+        *p++ = ' ';
+    // Every finite float has a two-digit decimal exponent, so the field is 16 wide.
+    const auto result = std::to_chars(p, out + 32, v, std::chars_format::scientific, 9);
+    result.ptr[-4] = 'E';
+    return result.ptr;
+}
+
+std::string FormatScientific16(float value) {
+    std::array<char, 32> buffer{};
+    return std::string(buffer.data(), WriteScientific16(buffer.data(), value));
 }
 
 std::optional<double> ParseReal(std::string_view text) {

@@ -20,6 +20,9 @@ std::string FormatWhole(std::int64_t value);
 // one digit, ".", nine digits, "E", the exponent's sign and two digits; ten
 // significant digits of the value, rounded to the nearest.
 std::string FormatScientific16(float value);
+// The same 16 characters written at `out`, which must have room for 32; returns the
+// end. For writers that put out many values without a string for each.
+char* WriteScientific16(char* out, float value);
 
 // Optional leading blanks or tabs, an optional sign, digits with an optional "."
 // fraction (at least one digit in all), an optional exponent, and nothing after it.

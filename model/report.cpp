@@ -49,25 +49,6 @@ const std::array<std::string, SpectrumPoints>& WavelengthTexts() {
     return texts;
 }
 
-// Writes what FormatScientific16 writes, straight into `at` (room for 16 characters
-// and more), without a string per value: a full report holds 120,000 of them.
-char* PutScientific16(char* at, char* end, float value) {
-    if (std::isfinite(value)) {
-        const double v = value == 0.0F ? 0.0 : static_cast<double>(value);
-        char* p = at;
-        if (v >= 0.0)
-            *p++ = ' ';
-        const auto result = std::to_chars(p, end, v, std::chars_format::scientific, 9);
-        // Every finite float has a two-digit exponent, so the field is exactly 16 wide.
-        if (result.ec == std::errc() && result.ptr - at == 16 && result.ptr[-4] == 'e') {
-            result.ptr[-4] = 'E';
-            return result.ptr;
-        }
-    }
-    const std::string text = FormatScientific16(value);
-    return std::copy(text.begin(), text.end(), at);
-}
-
 void AppendLine(std::string& out, std::string_view a, std::string_view b = {}) {
     out.append(a);
     out.append(b);
@@ -109,14 +90,13 @@ void AppendRows(std::string& out, const TSessionRecord& record, int m, int k) {
     const Spectrum& absorbance = record.SavedAbsorbance[m][k];
     const Spectrum& transmittance = record.SavedTransmittance[m][k];
     std::array<char, 96> row{};
-    char* const rowEnd = row.data() + row.size();
     for (int i = rows.first; i <= rows.last; ++i) {
         const std::string& wavelength = wavelengths[static_cast<std::size_t>(i)];
         char* p = std::copy(wavelength.begin(), wavelength.end(), row.data());
         *p++ = ',';
-        p = PutScientific16(p, rowEnd, absorbance[i]);
+        p = WriteScientific16(p, absorbance[i]);
         *p++ = ',';
-        p = PutScientific16(p, rowEnd, transmittance[i]);
+        p = WriteScientific16(p, transmittance[i]);
         *p++ = '\r';
         *p++ = '\n';
         out.append(row.data(), p);
