@@ -40,6 +40,16 @@ QWidget* VisibleScreen() {
     return nullptr;
 }
 
+// The owner of a message box: the screen the user is working on. During a switch
+// the old screen is still showing but already disabled, and a box owned by a disabled
+// window could not be answered.
+QWidget* MessageOwner() {
+    for (int n : ScreenTable)
+        if (Screens[n] != nullptr && Screens[n]->isVisible() && Screens[n]->isEnabled())
+            return Screens[n];
+    return nullptr;
+}
+
 QString WithDisplayLineBreaks(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -91,7 +101,7 @@ bool ConfirmBox(const QString& text) {
     if (messageHandler)
         return messageHandler(MessageKind::Confirm, text);
     QMessageBox box(QMessageBox::Warning, ApplicationTitle, WithDisplayLineBreaks(text),
-                    QMessageBox::Yes | QMessageBox::No, VisibleScreen());
+                    QMessageBox::Yes | QMessageBox::No, MessageOwner());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -102,7 +112,7 @@ void InfoBox(const QString& text) {
         return;
     }
     QMessageBox box(QMessageBox::Information, ApplicationTitle, WithDisplayLineBreaks(text),
-                    QMessageBox::Ok, VisibleScreen());
+                    QMessageBox::Ok, MessageOwner());
     box.exec();
 }
 

@@ -45,8 +45,13 @@ void SetTabOrder(std::initializer_list<QWidget*> controls);
 // A label with the given text, its top-left corner at (left, top), sized to its text.
 QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top);
 
+// Makes Tahoma available where the system has the free metric-compatible copy that
+// Wine ships but fontconfig does not list. Run once before the first screen is made.
+void RegisterScreenFonts();
+
 // The program's font: Tahoma (or the nearest sans-serif there is) at `pixels` high.
 QFont ScreenFont(int pixels, bool bold = false);
 QFont ArialFont(int pixels, bool bold);
+QFont CourierFont(int pixels, bool bold);
 
 }  // namespace pelmora

@@ -39,6 +39,7 @@ TFRMSP::TFRMSP()
 
     Label2 = PlaceLabel(this, QStringLiteral("Loading :"), 72, 347);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->raise();  // wider fallback fonts must not run under the bar
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "app/common.h"
+#include "app/screen_form.h"
 #include "screens/f01_splash.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
@@ -20,6 +21,7 @@ TFRMME* FRMME = nullptr;
 TFRMMX* FRMMX = nullptr;
 
 void CreateScreens() {
+    RegisterScreenFonts();
     FRMSP = new TFRMSP;
     RegisterScreen(ScreenSplash, FRMSP);
     FRMSC = new TFRMSC;

@@ -1,0 +1,180 @@
+// Loading and saving the session file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+
+#include "app/common.h"
+#include "support/scripted.h"
+
+namespace pelmora {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::ScriptedDialogs;
+using testing::TemporaryWorkingDirectory;
+
+// A complete file of random bytes whose selection fields are in range.
+QByteArray PlausibleImage(std::uint32_t seed) {
+    std::mt19937 generator(seed);
+    QByteArray bytes(static_cast<qsizetype>(SessionRecordSize), '\0');
+    for (char& b : bytes)
+        b = static_cast<char>(generator());
+    auto* record = reinterpret_cast<TSessionRecord*>(bytes.data());
+    record->CurrentMaterial = 4;
+    for (std::int32_t& k : record->CurrentMeasurement)
+        k = 7;
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray RecordBytes() {
+    return QByteArray(reinterpret_cast<const char*>(&SessionRecord),
+                      static_cast<qsizetype>(SessionRecordSize));
+}
+
+void SetReference(const char* reference) {
+    SessionRecord.SessionReference.assign(reference);
+}
+
+TEST(SessionFile, LoadedAndSavedBackByteForByte) {
+    TemporaryWorkingDirectory cwd;
+    ScriptedDialogs dialogs;
+    // Random bytes everywhere (header, gaps, string bytes beyond each length), under
+    // a reference the file system takes.
+    QByteArray named = PlausibleImage(1);
+    reinterpret_cast<TSessionRecord*>(named.data())->SessionReference.assign("ROUND");
+    WriteFile(QStringLiteral("Sessions/ROUND.qvs"), named);
+
+    ASSERT_TRUE(LoadSession(QStringLiteral("ROUND")));
+    EXPECT_EQ(RecordBytes(), named);
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Sessions/ROUND.qvs")));
+    ASSERT_TRUE(SaveSession());
+    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/ROUND.qvs")), named);
+    EXPECT_TRUE(dialogs.all.isEmpty());
+}
+
+TEST(SessionFile, BytesBeyondTheRecordAreIgnored) {
+    TemporaryWorkingDirectory cwd;
+    QByteArray image = PlausibleImage(2);
+    WriteFile(QStringLiteral("Sessions/BIG.qvs"), image + QByteArray(1000, 'z'));
+    ASSERT_TRUE(LoadSession(QStringLiteral("BIG")));
+    EXPECT_EQ(RecordBytes(), image);
+}
+
+// A file that is not a whole, plausible record never mixes into the record in memory:
+// the next save would otherwise write the previous student's work into this file.
+TEST(SessionFile, ShortOrImplausibleFilesLeaveTheRecordAlone) {
+    TemporaryWorkingDirectory cwd;
+    const QByteArray previous = PlausibleImage(3);
+    std::memcpy(&SessionRecord, previous.constData(), SessionRecordSize);
+
+    QByteArray badMaterial = PlausibleImage(4);
+    reinterpret_cast<TSessionRecord*>(badMaterial.data())->CurrentMaterial = 6;
+    QByteArray badMeasurement = PlausibleImage(5);
+    reinterpret_cast<TSessionRecord*>(badMeasurement.data())->CurrentMeasurement[5] = 11;
+
+    const struct {
+        const char* reference;
+        QByteArray bytes;
+    } files[] = {
+        {"SHORT", PlausibleImage(6).left(1000)},
+        {"ONELESS", PlausibleImage(7).left(static_cast<qsizetype>(SessionRecordSize) - 1)},
+        {"EMPTY", QByteArray()},
+        {"MATERIAL", badMaterial},
+        {"MEASUREMENT", badMeasurement},
+    };
+    for (const auto& f : files) {
+        WriteFile(QStringLiteral("Sessions/%1.qvs").arg(QLatin1String(f.reference)), f.bytes);
+        EXPECT_FALSE(LoadSession(QLatin1String(f.reference))) << f.reference;
+        EXPECT_EQ(RecordBytes(), previous) << f.reference;
+    }
+    EXPECT_FALSE(LoadSession(QStringLiteral("MISSING")));
+    EXPECT_FALSE(LoadSession(QStringLiteral("../Sessions/SHORT")));
+    EXPECT_EQ(RecordBytes(), previous);
+}
+
+TEST(SessionFile, AnEmptyReferenceLooksForDotQvs) {
+    TemporaryWorkingDirectory cwd;
+    const QByteArray image = PlausibleImage(8);
+    WriteFile(QStringLiteral("Sessions/.qvs"), image);
+    ASSERT_TRUE(LoadSession(QString()));
+    EXPECT_EQ(RecordBytes(), image);
+}
+
+TEST(SessionFile, AFailedSaveSaysSoOnceAndKeepsTheRecord) {
+    ScriptedDialogs dialogs;
+    SessionRecord = {};
+    SetReference("NOFOLDER");
+    SessionRecord.CurrentMaterial = 2;
+    const QByteArray before = RecordBytes();
+    {
+        TemporaryWorkingDirectory cwd(/*withSessionsFolder=*/false);
+        EXPECT_FALSE(SaveSession());
+        EXPECT_FALSE(QFile::exists(QStringLiteral("Sessions")));
+    }
+    {
+        // "Sessions" is a file, not a folder: no amount of rights helps.
+        TemporaryWorkingDirectory cwd(false);
+        WriteFile(QStringLiteral("Sessions"), "not a folder");
+        EXPECT_FALSE(SaveSession());
+    }
+    {
+        TemporaryWorkingDirectory cwd;
+        SetReference("A/B");
+        EXPECT_FALSE(SaveSession());
+        EXPECT_FALSE(QFile::exists(QStringLiteral("Sessions/A")));
+        SetReference("NOFOLDER");
+    }
+    EXPECT_EQ(dialogs.infos, QStringList(3, QStringLiteral("File creation failed.")));
+    EXPECT_EQ(RecordBytes(), before);
+}
+
+// Writing stops part way (the file size limit stands in for a full disk): the old
+// file must stay exactly as it was and no temporary file may be left behind.
+TEST(SessionFile, AFailedSaveLeavesThePreviousFileUntouched) {
+    TemporaryWorkingDirectory cwd;
+    ScriptedDialogs dialogs;
+    const QByteArray old = PlausibleImage(9);
+    WriteFile(QStringLiteral("Sessions/KEEP.qvs"), old);
+    std::memcpy(&SessionRecord, PlausibleImage(10).constData(), SessionRecordSize);
+    SetReference("KEEP");
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool saved_ok = SaveSession();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(dialogs.infos, QStringList{QStringLiteral("File creation failed.")});
+    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/KEEP.qvs")), old);
+    EXPECT_EQ(QDir(QStringLiteral("Sessions")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("KEEP.qvs")});
+
+    // With room again the next save goes through.
+    EXPECT_TRUE(SaveSession());
+    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/KEEP.qvs")), RecordBytes());
+}
+
+TEST(RecordStrings, AreSingleBytesWithUnknownCharactersReplaced) {
+    EXPECT_EQ(ToRecordString(QStringLiteral("M\u00fcller")), std::string("M\xfcller"));
+    EXPECT_EQ(ToRecordString(QString::fromUtf8("A\u4e2d\U0001F600B")), "A??B");
+    EXPECT_EQ(FromRecordString(std::string("M\xfcller")), QStringLiteral("M\u00fcller"));
+}
+
+}  // namespace
+}  // namespace pelmora
