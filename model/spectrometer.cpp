@@ -11,7 +11,8 @@ constexpr float Ln10 = 2.3025851F;         // held in single precision, as the r
 constexpr double DetectorConstant = 1.61;  // counts scale: a clear cuvette at 800 nm fills N
 constexpr float NoiseFreeFrom = 1.99F;     // darker than this the detector sees no noise
 constexpr float DarkReferenceFrom = 1.9F;  // the reference is too dark to correct by
-constexpr float NoLight = 0.0001F;
+constexpr float LampsOffBelow = 0.0001F;
+constexpr float DarkestReading = 0.0001F;
 
 // c = a x b / divisor with the product formed first, rounded once to float32.
 float Concentration(float a, float b, double divisor) {
@@ -141,13 +142,14 @@ Reading ReadPoint(float lamp, float cuvetteT, float cuvetteA, int counts) {
     if (cuvetteA < NoiseFreeFrom)
         r = static_cast<float>((RandomUniform() - 0.5) * 2.0);
     x = AddCountNoise(x, r);
+    // nearbyint in the default rounding mode: half counts go to the even neighbour.
     const float c = std::nearbyint(x);
     it = static_cast<float>(static_cast<double>(c) * DetectorConstant / counts);
-    if (lamp < NoLight)
+    if (lamp < LampsOffBelow)
         lamp = 1.0F;
     float t = it / lamp;
-    if (t < NoLight)
-        t = NoLight;
+    if (t < DarkestReading)
+        t = DarkestReading;
     if (t > 1.0F)
         t = 1.0F;
     const float a = static_cast<float>(-std::log10(static_cast<double>(t)));
@@ -184,6 +186,10 @@ void MeasureSpectrum(const Cuvette& cuvette, Lamps lamps, int integrationCounts,
                      bool referenceMeasured, MeasuredSpectra& spectra) {
     const LampArray& uv = UvLampIntensity();
     const LampArray& visible = VisibleLampIntensity();
+    // Only the three speeds' counts reach here; anything below one count would turn
+    // every reading into NaN, which would end up saved in the session.
+    if (integrationCounts < 1)
+        integrationCounts = 1;
     for (std::size_t i = 0; i < SpectrumPoints; ++i) {
         float lamp = 0.0F;
         if (lamps.ultraviolet)

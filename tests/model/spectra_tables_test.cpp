@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <span>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "model/monotone_cubic.h"
+#include "model/numfmt.h"
+#include "model/spectra_csv.h"
 #include "model/spectrometer.h"
 
 namespace pelmora {
@@ -212,6 +217,48 @@ TEST(SpectraTables, LampSumIsLargestAt800Nm) {
         sum.push_back(UvLampIntensity()[k] + VisibleLampIntensity()[k]);
     EXPECT_EQ(IndexOfLargest(sum, 200.0, 800.0), Index(800.0));
     EXPECT_NEAR(sum.back(), 1.610115, 1e-6);
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');)
+        fields.push_back(field);
+    return fields;
+}
+
+// What a teacher plots must be the tables themselves, and must read the same in a
+// spreadsheet set to a comma-decimal language.
+TEST(SpectraCsv, ListsEveryGridPointOfTheFiveTables) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    std::setlocale(LC_ALL, "de_DE.utf8");  // when present; the text must not change
+    const std::string csv = SpectraTablesCsv();
+    std::setlocale(LC_ALL, saved.c_str());
+
+    std::istringstream in(csv);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line,
+              "wavelength_nm,ammp_absorptivity,acenaphthene_absorptivity,solvent_absorbance,"
+              "uv_lamp_intensity,visible_lamp_intensity");
+    const Table columns[] = {Table::Ammp, Table::Acenaphthene, Table::Solvent, Table::UvLamp,
+                             Table::VisibleLamp};
+    const double kHalfLastDecimal[] = {0.50001e-4, 0.50001e-4, 0.50001e-8, 0.50001e-10, 0.50001e-8};
+    int row = 0;
+    for (; std::getline(in, line); ++row) {
+        const std::vector<std::string> fields = Split(line);
+        ASSERT_EQ(fields.size(), 6U) << line;
+        EXPECT_EQ(ParseReal(fields[0]), GridWavelength(row)) << line;
+        for (std::size_t c = 0; c < 5; ++c) {
+            const std::optional<double> value = ParseReal(fields[c + 1]);
+            ASSERT_TRUE(value.has_value()) << line;
+            const float expected = Get(columns[c])[static_cast<std::size_t>(row)];
+            EXPECT_NEAR(*value, expected, kHalfLastDecimal[c]) << line;
+        }
+    }
+    EXPECT_EQ(row, SpectrumPoints);
+    EXPECT_NE(csv.find("\n359.0,9469.5801,"), std::string::npos);
 }
 
 TEST(MonotoneCubic, PassesKnotsWithoutOvershootAndKeepsFlatRunsFlat) {
