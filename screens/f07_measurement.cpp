@@ -1,15 +1,272 @@
+// The measurement screen's controls and their wiring; what the handlers do is in the
+// other f07_measurement_*.cpp files.
 #include "screens/f07_measurement.h"
 
-namespace pelmora {
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
 
-TFRMME::TFRMME() : ScreenForm(QStringLiteral("Quarv - Pelmora - Measurement"), ScreenStyle{}) {
-    UseHandCursors(false);
+#include "screens/f07_measurement_widgets.h"
+
+namespace pelmora {
+namespace {
+
+// Qt places a group box's children from its outer corner; the positions of the
+// screen's layout are measured from the area under the title.
+QPoint InGroup(int left, int top) {
+    return {left + 2, top + 14};
 }
 
-void TFRMME::ResetTFRMME() {}
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, QRect geometry) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
 
-void TFRMME::EnterScreen() {
-    ResetTFRMME();
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* button = Make<QPushButton>(parent, name, geometry);
+    button->setText(text);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft) {
+    QLabel* label = PlaceLabel(parent, text, topLeft.x(), topLeft.y());
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLabel* MakeTitle(QWidget* parent, const char* name, QRect geometry, int pixels) {
+    auto* label = Make<QLabel>(parent, name, geometry);
+    label->setText(QStringLiteral("Sample"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(ArialFont(pixels, true));
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+    return label;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, QRect geometry) {
+    auto* group = Make<QGroupBox>(parent, name, geometry);
+    group->setTitle(title);
+    return group;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
+    auto* panel = Make<QFrame>(parent, name, geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
+    auto* edit = Make<QLineEdit>(parent, name, geometry);
+    edit->setMaxLength(16);
+    return edit;
+}
+
+// Leaving an edit runs its exit handler, as does Enter while typing in it. Leaving
+// because another window became active (a message box) is not leaving the edit.
+class ExitWatcher : public QObject {
+public:
+    ExitWatcher(QLineEdit* edit, std::function<void()> onExit)
+        : QObject(edit), handler(std::move(onExit)) {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::returnPressed, this, [this] { handler(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                handler();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler;
+};
+
+const QString HelpText = QStringLiteral(
+    "Load Sample / Load Reference:\n"
+    "\n"
+    "These buttons allow you to place a cuvette containing liquid into the absorption "
+    "spectrometer.\n"
+    "In the case of \"Load Reference\" the cuvette contains the solvent, which in this "
+    "experiment is\n"
+    "toluene. In the case of \"Load Sample\", the solution prepared in the solution "
+    "preparation stage\n"
+    "is loaded.\n"
+    "\n"
+    "Wavelength Scan:\n"
+    "\n"
+    "This allows you to measure the absorption spectrum of the loaded cuvette. If a "
+    "reference\n"
+    "solution is measured, this will be subtracted from subsequent sample measurements to "
+    "correct\n"
+    "for the cuvette and solvent absorbance. Otherwise the reference absorbance values will "
+    "be zero,\n"
+    "which is equivalent to using air as a reference.\n"
+    "\n"
+    "Single Wavelength:\n"
+    "\n"
+    "This allows you to monitor a single wavelength and  examine the absorbance and the "
+    "transmittance.\n"
+    "You can select different integaration times to improve the precision of the "
+    "measurements.");
+
+}  // namespace
+
+TFRMME::TFRMME() : ScreenForm(QStringLiteral("Quarv - Pelmora - Measurement"), ScreenStyle{}) {
+    BuildLoadPanel();
+    BuildInstrumentControls();
+    BuildScanPanel();
+    UseHandCursors(false);
+    for (QWidget* w : {static_cast<QWidget*>(EditT1), static_cast<QWidget*>(EditC1),
+                       static_cast<QWidget*>(UpDown1)})
+        w->setCursor(Qt::PointingHandCursor);
+    ConnectHandlers();
+
+    // The instrument's clock runs for the whole program: it moves the cell temperature
+    // and reveals a running scan.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+}
+
+void TFRMME::FormClose() {
+    Timer1->stop();
+}
+
+void TFRMME::BuildLoadPanel() {
+    LabelM1 = MakeTitle(this, "LabelM1", QRect(0, 8, 620, 25), 16);
+    ButtonT1 = MakeButton(this, "ButtonT1", QStringLiteral("Load Sample"), {9, 8, 100, 25});
+    ButtonT2 = MakeButton(this, "ButtonT2", QStringLiteral("Load Reference"), {112, 8, 100, 25});
+    ButtonT3 = MakeButton(this, "ButtonT3", QStringLiteral("Wavelength Scan"), {406, 8, 100, 25});
+    ButtonT4 = MakeButton(this, "ButtonT4", QStringLiteral("Single Wavelength"), {512, 8, 100, 25});
+    Panel1 = MakePanel(this, "Panel1", {8, 40, 604, 350});
+    Label5 = MakeLabel(Panel1, "Label5", HelpText, {10, 10});
+}
+
+void TFRMME::BuildInstrumentControls() {
+    CheckGroup1 = MakeGroup(this, "CheckGroup1", QStringLiteral("Lamps On/Off"), {9, 400, 100, 73});
+    CheckBoxL1 = Make<QCheckBox>(CheckGroup1, "CheckBoxL1", {InGroup(6, 6), QSize(90, 20)});
+    CheckBoxL1->setText(QStringLiteral(" Ultraviolet"));
+    CheckBoxL2 = Make<QCheckBox>(CheckGroup1, "CheckBoxL2", {InGroup(6, 30), QSize(90, 20)});
+    CheckBoxL2->setText(QStringLiteral(" Visible"));
+
+    GroupBox1 =
+        MakeGroup(this, "GroupBox1", QStringLiteral("Temperature Control"), {131, 400, 189, 73});
+    LabelT1 = MakeLabel(GroupBox1, "LabelT1", QStringLiteral("Target"), InGroup(11, 11));
+    EditT1 = MakeEdit(GroupBox1, "EditT1", {InGroup(63, 8), QSize(40, 21)});
+    LabelT2 = MakeLabel(GroupBox1, "LabelT2", QStringLiteral("DegC = 20"), InGroup(115, 11));
+    LabelT2->resize(70, LabelT2->height());  // room for "DegC: 20.1"
+    LabelT3 =
+        MakeLabel(GroupBox1, "LabelT3", QStringLiteral("Min: 10    Max: 30"), InGroup(11, 35));
+    ShapeT1 = Make<IndicatorShape>(GroupBox1, "ShapeT1", {InGroup(130, 22), QSize(15, 29)});
+    ShapeT1->SetBrushColor(QColor(0, 128, 0));
+
+    ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Restart"), {532, 414, 80, 25});
+    ButtonM2 = MakeButton(this, "ButtonM2", QStringLiteral("Return"), {532, 448, 80, 25});
+}
+
+void TFRMME::BuildScanPanel() {
+    // Created last so that, when shown, it lies over everything above the footer.
+    Panel2 = MakePanel(this, "Panel2", {0, 0, 620, 480});
+    Panel2->hide();
+    Label3 = MakeTitle(Panel2, "Label3", QRect(1, 1, 618, 20), 13);
+    BuildScanControls(Panel2);
+    BuildCursorControls(Panel2);
+    ButtonS1 = MakeButton(Panel2, "ButtonS1", QStringLiteral("Scan"), {514, 4, 100, 25});
+    ButtonS2 = MakeButton(Panel2, "ButtonS2", QStringLiteral("Return"), {514, 39, 100, 25});
+    ButtonS3 =
+        MakeButton(Panel2, "ButtonS3", QStringLiteral("Save and Return"), {514, 73, 100, 25});
+    PaintBox1 = Make<SpectrumPaintBox>(Panel2, "PaintBox1", {3, 101, 615, 377});
+}
+
+void TFRMME::BuildScanControls(QWidget* panel) {
+    GroupBox2 = MakeGroup(panel, "GroupBox2", QStringLiteral("Wavelength Scan Control (nm)"),
+                          {8, 4, 167, 94});
+    EditW1 = MakeEdit(GroupBox2, "EditW1", {InGroup(5, 10), QSize(40, 21)});
+    Label1 = MakeLabel(GroupBox2, "Label1", QStringLiteral("nm  to"), InGroup(50, 14));
+    EditW2 = MakeEdit(GroupBox2, "EditW2", {InGroup(93, 10), QSize(40, 21)});
+    Label2 = MakeLabel(GroupBox2, "Label2", QStringLiteral("nm."), InGroup(138, 14));
+    Label6 =
+        MakeLabel(GroupBox2, "Label6",
+                  QStringLiteral("Wavelength scan range\nMin = 200,  Max = 800."), InGroup(5, 40));
+
+    RadioGroup1 = MakeGroup(panel, "RadioGroup1", QStringLiteral("Scan Speed"), {182, 20, 220, 38});
+    RadioButtonS1 =
+        Make<QRadioButton>(RadioGroup1, "RadioButtonS1", {InGroup(6, 2), QSize(66, 18)});
+    RadioButtonS1->setText(QStringLiteral("Fast"));
+    RadioButtonS1->setChecked(true);
+    RadioButtonS2 =
+        Make<QRadioButton>(RadioGroup1, "RadioButtonS2", {InGroup(78, 2), QSize(66, 18)});
+    RadioButtonS2->setText(QStringLiteral("Medium"));
+    RadioButtonS3 =
+        Make<QRadioButton>(RadioGroup1, "RadioButtonS3", {InGroup(150, 2), QSize(62, 18)});
+    RadioButtonS3->setText(QStringLiteral("Slow"));
+
+    RadioGroup2 =
+        MakeGroup(panel, "RadioGroup2", QStringLiteral("Measurement Mode"), {182, 60, 220, 38});
+    RadioButtonM1 =
+        Make<QRadioButton>(RadioGroup2, "RadioButtonM1", {InGroup(6, 2), QSize(100, 18)});
+    RadioButtonM1->setText(QStringLiteral("Absorbance"));
+    RadioButtonM1->setChecked(true);
+    RadioButtonM2 =
+        Make<QRadioButton>(RadioGroup2, "RadioButtonM2", {InGroup(112, 2), QSize(100, 18)});
+    RadioButtonM2->setText(QStringLiteral("Transmittance"));
+}
+
+void TFRMME::BuildCursorControls(QWidget* panel) {
+    GroupBox3 = MakeGroup(panel, "GroupBox3", QStringLiteral("Cursor (nm)"), {409, 4, 96, 94});
+    EditC1 = MakeEdit(GroupBox3, "EditC1", {InGroup(6, 10), QSize(40, 21)});
+    UpDown1 = Make<UpDownControl>(GroupBox3, "UpDown1", {InGroup(50, 10), QSize(38, 21)});
+    LabelC1 = MakeLabel(GroupBox3, "LabelC1", QStringLiteral("Abs = 0.0000"), InGroup(12, 41));
+    LabelC2 = MakeLabel(GroupBox3, "LabelC2", QStringLiteral("Tra = 0.0000"), InGroup(12, 59));
+    for (QLabel* readout : {LabelC1, LabelC2})
+        readout->resize(80, readout->height());  // room for a value of 6.0000 or more
+}
+
+void TFRMME::ConnectHandlers() {
+    auto onClick = [this](QPushButton* button, void (TFRMME::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    onClick(ButtonT1, &TFRMME::ButtonT1Click);
+    onClick(ButtonT2, &TFRMME::ButtonT2Click);
+    onClick(ButtonT3, &TFRMME::ButtonT3Click);
+    onClick(ButtonT4, &TFRMME::ButtonT4Click);
+    onClick(ButtonM1, &TFRMME::ButtonM1Click);
+    onClick(ButtonM2, &TFRMME::ButtonM2Click);
+    onClick(ButtonS1, &TFRMME::ButtonS1Click);
+    onClick(ButtonS2, &TFRMME::ButtonS2Click);
+    onClick(ButtonS3, &TFRMME::ButtonS3Click);
+
+    new ExitWatcher(EditW1, [this] { EditW1Exit(); });
+    new ExitWatcher(EditW2, [this] { EditW2Exit(); });
+    new ExitWatcher(EditC1, [this] { EditC1Exit(); });
+    new ExitWatcher(EditT1, [this] { EditT1Exit(); });
+
+    connect(RadioButtonM1, &QRadioButton::toggled, this, [this] { RadioButtonM1Change(); });
+    connect(RadioButtonM2, &QRadioButton::toggled, this, [this] { RadioButtonM2Change(); });
+    UpDown1->onClick = [this] { UpDown1Click(); };
+    PaintBox1->onClick = [this](int x) { PaintBox1Click(x); };
+    PaintBox1->onFirstPaint = [this] { DrawSpectrum(); };
 }
 
 }  // namespace pelmora

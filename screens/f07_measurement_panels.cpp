@@ -1,0 +1,315 @@
+// Entering the measurement screen, loading the cuvette, the way between the load panel
+// and the scan panel, the scan range, and saving the spectrum.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "app/common.h"
+#include "model/numfmt.h"
+#include "model/plot_geometry.h"
+#include "screens/f07_measurement.h"
+#include "screens/f07_measurement_widgets.h"
+
+namespace pelmora {
+namespace {
+
+QString Whole(std::int64_t value) {
+    return QString::fromStdString(FormatWhole(value));
+}
+
+QString MaterialName(int material) {
+    switch (material) {
+        case 1:
+            return QStringLiteral("AMMP");
+        case 2:
+            return QStringLiteral("Acenaphthene");
+        case 3:
+            return QStringLiteral("Copolymer-1");
+        case 4:
+            return QStringLiteral("Copolymer-2");
+        case 5:
+            return QStringLiteral("Copolymer-3");
+        default:
+            return QString();
+    }
+}
+
+void Enable(std::initializer_list<QWidget*> widgets, bool on) {
+    for (QWidget* w : widgets)
+        w->setEnabled(on);
+}
+
+}  // namespace
+
+std::optional<TFRMME::Slot> TFRMME::CurrentSlot() const {
+    const int m = SessionRecord.CurrentMaterial;
+    if (m < 1 || m > MaterialCount)
+        return std::nullopt;
+    const int n = SessionRecord.CurrentMeasurement[m];
+    if (n < 1 || n > MeasurementCount)
+        return std::nullopt;
+    return Slot{m, n};
+}
+
+bool TFRMME::CurrentSpectrumSaved() const {
+    const std::optional<Slot> slot = CurrentSlot();
+    return slot && SessionRecord.SpectrumMeasured[slot->material][slot->measurement] != 0;
+}
+
+void TFRMME::InitMeasurementState() {
+    CuvetteContents.absorbance.fill(0.0F);
+    CuvetteContents.transmittance.fill(1.0F);
+    Spectra.measuredAbsorbance.fill(0.0F);
+    Spectra.measuredTransmittance.fill(1.0F);
+    Spectra.referenceAbsorbance.fill(0.0F);
+    Spectra.referenceTransmittance.fill(1.0F);
+    SampleLoaded = false;
+    ReferenceMeasured = false;
+    ReferenceStart = 200;
+    ReferenceEnd = 800;
+    Scanning = false;
+    // The shared range is only ever set from a range this screen accepted.
+    const ScanRange last = ClampScanRange(LastScanStart, LastScanEnd);
+    ScanPosition = last.start;
+    RangeStart = last.start;
+    RangeEnd = last.end;
+    ScanStep = 1;
+    CursorIndex = GridIndexOf(RangeStart);
+    TemperatureChanging = false;
+    Temperature = 2000;
+    TargetTemperature = 2000;
+    MinTemperature = 10;
+    MaxTemperature = 30;
+}
+
+void TFRMME::ResetMeasurementScreen() {
+    InitMeasurementState();
+    Panel1->hide();
+    Panel2->hide();
+    Enable({ButtonT1, ButtonT2, ButtonT3, ButtonT4, ButtonM1, ButtonM2}, false);
+    EditT1->setText(QStringLiteral("20"));
+    LabelT2->setText(QStringLiteral("DegC = 20"));
+    LabelT3->setText(QStringLiteral("Min: 10    Max: 30"));
+    ShapeT1->SetBrushColor(QColor(0, 128, 0));
+    EditW1->setText(Whole(RangeStart));
+    EditW2->setText(Whole(RangeEnd));
+    UpDown1->SetMinimum(GridIndexOf(RangeStart));
+    UpDown1->SetMaximum(GridIndexOf(RangeEnd));
+    UpDown1->SetPosition(CursorIndex);
+}
+
+void TFRMME::EnterMeasurementScreen() {
+    ResetMeasurementScreen();
+    const std::optional<Slot> slot = CurrentSlot();
+    SampleTitle = MaterialName(slot ? slot->material : 0) + QStringLiteral(" - ") +
+                  Whole(slot ? slot->measurement : 0);
+    LabelM1->setText(SampleTitle);
+    Label3->setText(SampleTitle);
+    if (slot && SessionRecord.SpectrumMeasured[slot->material][slot->measurement] != 0) {
+        EnterViewMode(*slot);
+    } else {
+        Panel1->show();
+        Enable({ButtonT1, ButtonT2, ButtonM1, ButtonM2}, true);
+    }
+    DrawSpectrum();
+}
+
+void TFRMME::EnterViewMode(Slot slot) {
+    const int m = slot.material;
+    const int n = slot.measurement;
+    Panel2->show();
+    ButtonS1->setEnabled(false);
+    ButtonS2->setEnabled(true);
+    Enable({ButtonS3, EditW1, EditW2, RadioGroup1}, false);
+    RadioGroup2->setEnabled(true);
+    // The cursor reads values off a saved spectrum as well as off a new scan.
+    Enable({EditC1, UpDown1, PaintBox1}, true);
+
+    // The record comes from a file: a damaged range, speed or mode is pulled into
+    // its range so that nothing reads outside the spectra.
+    const ScanRange range =
+        ClampScanRange(SessionRecord.ScanStart[m][n], SessionRecord.ScanEnd[m][n]);
+    RangeStart = range.start;
+    RangeEnd = range.end;
+    QRadioButton* const speeds[] = {RadioButtonS1, RadioButtonS2, RadioButtonS3};
+    speeds[std::clamp(SessionRecord.ScanSpeed[m][n], 1, 3) - 1]->setChecked(true);
+    QRadioButton* const modes[] = {RadioButtonM1, RadioButtonM2};
+    modes[std::clamp(SessionRecord.MeasurementMode[m][n], 1, 2) - 1]->setChecked(true);
+
+    std::copy(SessionRecord.SavedAbsorbance[m][n].begin(),
+              SessionRecord.SavedAbsorbance[m][n].end(), Spectra.measuredAbsorbance.begin());
+    std::copy(SessionRecord.SavedTransmittance[m][n].begin(),
+              SessionRecord.SavedTransmittance[m][n].end(), Spectra.measuredTransmittance.begin());
+
+    ScanPosition = RangeEnd;
+    CursorIndex = GridIndexOf(RangeStart);
+    UpDown1->SetMinimum(CursorIndex);
+    UpDown1->SetMaximum(GridIndexOf(RangeEnd));
+    UpDown1->SetPosition(CursorIndex);
+    SampleLoaded = true;
+    EditW1->setText(Whole(RangeStart));
+    EditC1->setText(Whole(RangeStart));
+    EditW2->setText(Whole(RangeEnd));
+}
+
+void TFRMME::ButtonT1Click() {
+    if (!ReferenceMeasured && !ConfirmBox(QStringLiteral(
+                                  "Reference not measured.\r\nAre you sure you want to continue?")))
+        return;
+    Enable({ButtonT1, ButtonT2}, false);
+    Enable({ButtonT3, ButtonT4}, true);
+    const std::optional<Slot> slot = CurrentSlot();
+    LoadSampleCuvette(SessionRecord, slot ? slot->material : 0, slot ? slot->measurement : 0,
+                      CuvetteContents);
+    SampleLoaded = true;
+}
+
+void TFRMME::ButtonT2Click() {
+    Enable({ButtonT1, ButtonT2}, false);
+    Enable({ButtonT3, ButtonT4}, true);
+    LoadReferenceCuvette(CuvetteContents);
+    SampleLoaded = false;
+    LabelM1->setText(QStringLiteral("Reference / Toluene"));
+    Label3->setText(LabelM1->text());
+}
+
+void TFRMME::ButtonT3Click() {
+    if ((!CheckBoxL1->isChecked() || !CheckBoxL2->isChecked()) &&
+        !ConfirmBox(
+            QStringLiteral("One or more lamps is off.\r\nAre you sure you want to continue?")))
+        return;
+    Panel1->hide();
+    Panel2->show();
+    ButtonS1->setEnabled(true);
+    ButtonS1->setText(QStringLiteral("Scan"));
+    Enable({EditW1, EditW2, RadioGroup1, RadioGroup2}, true);
+    Enable({EditC1, UpDown1}, false);
+    ButtonS2->setEnabled(true);
+    Enable({ButtonS3, PaintBox1}, false);
+    ScanPosition = RangeStart;
+    CursorIndex = GridIndexOf(RangeStart);
+    DrawSpectrum();
+}
+
+void TFRMME::ButtonM1Click() {
+    EnterMeasurementScreen();
+}
+
+void TFRMME::ButtonM2Click() {
+    ShowScreen(ScreenSessionControl);
+}
+
+void TFRMME::SetRangeStart(int value) {
+    EditW1->setText(Whole(value));
+    EditC1->setText(Whole(value));
+    RangeStart = value;
+    CursorIndex = GridIndexOf(value);
+    UpDown1->SetMinimum(CursorIndex);
+    UpDown1->SetPosition(CursorIndex);
+}
+
+void TFRMME::SetRangeEnd(int value) {
+    EditW2->setText(Whole(value));
+    RangeEnd = value;
+    UpDown1->SetMaximum(GridIndexOf(value));
+}
+
+void TFRMME::EditW1Exit() {
+    const std::optional<std::int32_t> typed = ParseInteger(EditW1->text().toStdString());
+    if (!typed) {
+        EditW1->setText(QStringLiteral("Error"));
+        return;
+    }
+    int value = *typed;
+    if (value > RangeEnd - NarrowestScanSpan)
+        value = RangeEnd - NarrowestScanSpan;
+    if (value < LowestWavelength)
+        value = LowestWavelength;
+    SetRangeStart(value);
+    if (SampleLoaded && ReferenceMeasured && RangeStart < ReferenceStart) {
+        InfoBox(QStringLiteral("Can't measure lower than wavelength range of reference."));
+        SetRangeStart(ReferenceStart);
+    }
+    DrawSpectrum();
+}
+
+void TFRMME::EditW2Exit() {
+    const std::optional<std::int32_t> typed = ParseInteger(EditW2->text().toStdString());
+    if (!typed) {
+        EditW2->setText(QStringLiteral("Error"));
+        return;
+    }
+    int value = *typed;
+    if (value < RangeStart + NarrowestScanSpan)
+        value = RangeStart + NarrowestScanSpan;
+    if (value > HighestWavelength)
+        value = HighestWavelength;
+    SetRangeEnd(value);
+    if (SampleLoaded && ReferenceMeasured && RangeEnd > ReferenceEnd) {
+        InfoBox(QStringLiteral("Can't measure higher than wavelength range of reference."));
+        SetRangeEnd(ReferenceEnd);
+    }
+    DrawSpectrum();
+}
+
+int TFRMME::CheckedSpeedCode() const {
+    if (RadioButtonS3->isChecked())
+        return 3;
+    if (RadioButtonS2->isChecked())
+        return 2;
+    return 1;
+}
+
+int TFRMME::CheckedModeCode() const {
+    return RadioButtonM2->isChecked() ? 2 : 1;
+}
+
+void TFRMME::StoreSampleSpectrum(Slot slot) {
+    const int m = slot.material;
+    const int n = slot.measurement;
+    SessionRecord.ScanStart[m][n] = RangeStart;
+    SessionRecord.ScanEnd[m][n] = RangeEnd;
+    SessionRecord.ScanSpeed[m][n] = CheckedSpeedCode();
+    SessionRecord.MeasurementMode[m][n] = CheckedModeCode();
+    std::copy(Spectra.measuredAbsorbance.begin(), Spectra.measuredAbsorbance.end(),
+              SessionRecord.SavedAbsorbance[m][n].begin());
+    std::copy(Spectra.measuredTransmittance.begin(), Spectra.measuredTransmittance.end(),
+              SessionRecord.SavedTransmittance[m][n].begin());
+    SessionRecord.SpectrumMeasured[m][n] = 1;
+}
+
+void TFRMME::ButtonS3Click() {
+    LastScanStart = RangeStart;
+    LastScanEnd = RangeEnd;
+    if (SampleLoaded) {
+        if (const std::optional<Slot> slot = CurrentSlot()) {
+            StoreSampleSpectrum(*slot);
+            SaveSession();
+        }
+        ShowScreen(ScreenSessionControl);
+        return;
+    }
+    Panel2->hide();
+    Panel1->show();
+    ButtonT1->setEnabled(true);
+    Enable({ButtonT2, ButtonT3, ButtonT4}, false);
+    Enable({ButtonM1, ButtonM2}, true);
+    ReferenceMeasured = true;
+    ReferenceStart = RangeStart;
+    ReferenceEnd = RangeEnd;
+    LabelM1->setText(SampleTitle);
+    Label3->setText(SampleTitle);
+}
+
+void TFRMME::ButtonS2Click() {
+    if (CurrentSpectrumSaved())
+        ShowScreen(ScreenSessionControl);
+    else
+        EnterMeasurementScreen();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,138 @@
+// The instrument side of the measurement screen: the Scan / Stop / Clear button, the
+// timer that reveals a scan and moves the cell temperature, and the target temperature.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/common.h"
+#include "model/numfmt.h"
+#include "model/plot_geometry.h"
+#include "screens/f07_measurement.h"
+#include "screens/f07_measurement_widgets.h"
+
+namespace pelmora {
+namespace {
+
+const QColor IndicatorRed(255, 0, 0);
+const QColor IndicatorMaroon(128, 0, 0);
+const QColor IndicatorGreen(0, 128, 0);
+
+const QString ScanCaption = QStringLiteral("Scan");
+const QString StopCaption = QStringLiteral("Stop");
+const QString ClearCaption = QStringLiteral("Clear");
+
+void Enable(std::initializer_list<QWidget*> widgets, bool on) {
+    for (QWidget* w : widgets)
+        w->setEnabled(on);
+}
+
+}  // namespace
+
+void TFRMME::ButtonS1Click() {
+    const QString error = QStringLiteral("Error");
+    if (EditW1->text() == error || EditW2->text() == error) {
+        InfoBox(QStringLiteral("Error in wavelength values."));
+        return;
+    }
+    const QString caption = ButtonS1->text();
+    if (caption == ScanCaption) {
+        Enable({EditW1, EditW2, RadioGroup1, RadioGroup2, EditC1, UpDown1, ButtonS2, ButtonS3},
+               false);
+        Scanning = true;
+        ScanPosition = RangeStart;
+        const int speed = CheckedSpeedCode();
+        ScanStep = ScanStepNm(speed);
+        ScanCounts = IntegrationCounts(speed);
+        MeasureSpectrum(CuvetteContents, Lamps{CheckBoxL1->isChecked(), CheckBoxL2->isChecked()},
+                        ScanCounts, SampleLoaded, ReferenceMeasured, Spectra);
+        DrawSpectrum();
+        ButtonS1->setText(StopCaption);
+    } else if (caption == StopCaption) {
+        Scanning = false;
+        DrawSpectrum();
+        ButtonS1->setText(ClearCaption);
+        ButtonS2->setEnabled(true);
+    } else if (caption == ClearCaption) {
+        Enable({EditW1, EditW2, RadioGroup1, RadioGroup2}, true);
+        Enable({EditC1, UpDown1, PaintBox1}, false);
+        ButtonS2->setEnabled(true);
+        ButtonS3->setEnabled(false);
+        Scanning = false;
+        ScanPosition = RangeStart;
+        CursorIndex = GridIndexOf(RangeStart);
+        ScanStep = 1;
+        DrawSpectrum();
+        ButtonS1->setText(ScanCaption);
+        if (SampleLoaded) {
+            Spectra.measuredAbsorbance.fill(0.0F);
+            Spectra.measuredTransmittance.fill(1.0F);
+        } else {
+            Spectra.referenceAbsorbance.fill(0.0F);
+            Spectra.referenceTransmittance.fill(1.0F);
+        }
+    }
+}
+
+void TFRMME::Timer1Timer() {
+    Timer1->stop();
+    if (TemperatureChanging)
+        StepTemperature();
+    if (Scanning) {
+        ScanPosition += ScanStep;
+        if (ScanPosition >= RangeEnd)
+            FinishScan();
+        DrawSpectrum();
+    }
+    Timer1->start();
+}
+
+void TFRMME::FinishScan() {
+    ScanPosition = RangeEnd;
+    Scanning = false;
+    Enable({EditC1, UpDown1, ButtonS2, ButtonS3}, true);
+    ButtonS1->setText(ClearCaption);
+    Enable({PaintBox1, RadioGroup2}, true);
+}
+
+void TFRMME::StepTemperature() {
+    ShapeT1->SetBrushColor(ShapeT1->BrushColor() == IndicatorRed ? IndicatorMaroon : IndicatorRed);
+    if (Temperature < TargetTemperature)
+        ++Temperature;
+    else if (Temperature > TargetTemperature)
+        --Temperature;
+    const double degrees = Temperature / 100.0;
+    std::string text;
+    if (Temperature == TargetTemperature) {
+        TemperatureChanging = false;
+        text = FormatFixed(degrees, 2, 0);
+        ShapeT1->SetBrushColor(IndicatorGreen);
+    } else {
+        text = FormatFixed(degrees, 3, 1);
+    }
+    LabelT2->setText(QStringLiteral("DegC: ") + QString::fromStdString(text));
+}
+
+void TFRMME::EditT1Exit() {
+    const std::optional<std::int32_t> typed = ParseInteger(EditT1->text().toStdString());
+    if (!typed) {
+        EditT1->setText(QStringLiteral("Error"));
+        return;
+    }
+    int value = *typed;
+    if (value < MinTemperature || value > MaxTemperature) {
+        value = value < MinTemperature ? MinTemperature : MaxTemperature;
+        EditT1->setText(QString::fromStdString(FormatWhole(value)));
+    }
+    TargetTemperature = value * 100;
+    if (Temperature != TargetTemperature)
+        TemperatureChanging = true;
+}
+
+void TFRMME::ButtonT4Click() {
+    InfoBox(QStringLiteral("Not available for this experiment"));
+}
+
+}  // namespace pelmora

@@ -1,0 +1,82 @@
+// Three small controls of the measurement screen that Qt has no exact match for: the
+// round temperature indicator, the horizontal up/down control of the cursor, and the
+// plot area that shows an image drawn off-screen and reports clicks.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class QToolButton;
+
+namespace pelmora {
+
+// A circle as large as the narrower side allows, centred, filled with the brush colour.
+class IndicatorShape : public QWidget {
+public:
+    explicit IndicatorShape(QWidget* parent);
+    QColor BrushColor() const { return brush; }
+    void SetBrushColor(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor brush = Qt::white;
+};
+
+// Two arrow buttons side by side: left steps the position down, right steps it up,
+// held within minimum..maximum; each step is reported through onClick. Setting the
+// position or the limits from code reports nothing.
+class UpDownControl : public QWidget {
+public:
+    explicit UpDownControl(QWidget* parent);
+
+    int Minimum() const { return minimum; }
+    int Maximum() const { return maximum; }
+    int Position() const { return position; }
+    void SetMinimum(int value);
+    void SetMaximum(int value);
+    void SetPosition(int value);
+
+    // What pressing an arrow does, as the user would: step, then report.
+    void StepDown();
+    void StepUp();
+
+    QToolButton* LeftArrow = nullptr;
+    QToolButton* RightArrow = nullptr;
+    std::function<void()> onClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+};
+
+// Shows the last image handed to it; a click (press and release of the left button
+// inside) is reported with its x within the widget.
+class SpectrumPaintBox : public QWidget {
+public:
+    explicit SpectrumPaintBox(QWidget* parent);
+
+    void ShowImage(QImage image);
+    const QImage& Image() const { return image; }
+
+    std::function<void(int x)> onClick;
+    std::function<void()> onFirstPaint;  // nothing drawn yet: draw now
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage image;
+    bool pressed = false;
+};
+
+}  // namespace pelmora
