@@ -1,0 +1,113 @@
+// A session file of any content: loading it, and then everything that reads a loaded
+// record (the hub, each view, the drawings, the export report), must neither crash
+// nor read outside an array. Session files can be damaged or edited by hand.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "app/common.h"
+#include "screens/f01_splash.h"
+#include "screens/f05_export.h"
+#include "screens/screens.h"
+
+namespace {
+
+using namespace pelmora;
+
+QTemporaryDir* workingDirectory = nullptr;
+
+void VisitEveryView() {
+    LoggedIn = true;
+    ShowScreen(ScreenSessionControl);
+    const int m = SessionRecord.CurrentMaterial;
+    PreparationMode = 2;  // stock view
+    if (m <= 2)
+        ShowScreen(ScreenSolutions);
+    PreparationMode = 4;  // solution view
+    ShowScreen(m <= 2 ? ScreenSolutions : ScreenPolymer);
+    ShowScreen(ScreenMeasurement);  // measures, or views a saved spectrum
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->grab();  // every paint routine of the visible screen
+    ShowScreen(ScreenExport);
+    FRMEX->ButtonS1Click();  // select every measured spectrum
+    FRMEX->ButtonM1Click();  // and write the report
+    ShowScreen(ScreenSessionControl);
+    LoggedIn = false;
+    ShowScreen(ScreenSessionControl);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    // Never destroyed: the fuzzer leaves through exit(), where Qt's teardown would run
+    // after the things it needs are gone.
+    new QApplication(qtArgc, qtArgv);
+    workingDirectory = new QTemporaryDir;
+    QDir::setCurrent(workingDirectory->path());
+    QDir().mkdir(QStringLiteral("Sessions"));
+    SetMessageHandler([](MessageKind, const QString&) { return false; });
+    SetEndProgramHandler([] {});
+    SetSaveDialogHandler([](const SaveDialogRequest&) -> std::optional<QString> {
+        return workingDirectory->filePath(QStringLiteral("report.csv"));
+    });
+    CreateScreens();
+    FRMSP->Timer1->stop();
+    FRMSP->hide();
+    return 0;
+}
+
+namespace {
+
+// A session with work in every row, so that every view has something to show.
+const QByteArray& BaseImage() {
+    static const QByteArray image = [] {
+        auto record = std::make_unique<TSessionRecord>();
+        ResetSessionRecord(*record);
+        record->SessionReference.assign("FUZZ");
+        for (int m = 1; m <= 5; ++m) {
+            if (m <= 2)
+                record->StockPrepared[m] = 1;
+            for (int k = 1; k <= 10; ++k) {
+                record->SolutionPrepared[m][k] = 1;
+                record->SpectrumMeasured[m][k] = k % 2;
+            }
+        }
+        return QByteArray(reinterpret_cast<const char*>(record.get()),
+                          static_cast<qsizetype>(SessionRecordSize));
+    }();
+    return image;
+}
+
+bool WriteSessionFile(const QByteArray& bytes) {
+    QFile file(QStringLiteral("Sessions/FUZZ.qvs"));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // The input as the whole file: a short one must be refused without a trace.
+    if (WriteSessionFile(input) && LoadSession(QStringLiteral("FUZZ")))
+        VisitEveryView();
+    // The input laid over the start of a complete session, where every field that
+    // selects, counts or indexes something lies.
+    if (input.size() < static_cast<qsizetype>(SessionRecordSize)) {
+        QByteArray image = BaseImage();
+        image.replace(0, input.size(), input);
+        if (WriteSessionFile(image) && LoadSession(QStringLiteral("FUZZ")))
+            VisitEveryView();
+    }
+    return 0;
+}
+
