@@ -1,0 +1,88 @@
+// Start-up to the splash screen shown, and saving the session file (written through a
+// temporary file, synced to disk and renamed).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+#include "app/common.h"
+#include "screens/f01_splash.h"
+#include "screens/f03_session.h"
+#include "screens/f04_supervisor.h"
+#include "screens/f05_export.h"
+#include "screens/f06_makesolution.h"
+#include "screens/f07_measurement.h"
+#include "screens/f08_makesolution_2.h"
+#include "screens/screens.h"
+
+namespace {
+
+using namespace pelmora;
+
+void DeleteScreens() {
+    delete FRMSP;
+    delete FRMSC;
+    delete FRMSU;
+    delete FRMEX;
+    delete FRMMS;
+    delete FRMME;
+    delete FRMMX;
+    for (int n = 1; n <= 8; ++n)
+        RegisterScreen(n, nullptr);
+}
+
+void BM_CreateScreensAndShowSplash(benchmark::State& state) {
+    for (auto _ : state) {
+        CreateScreens();
+        FRMSP->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(FRMSP->isVisible());
+        state.PauseTiming();
+        FRMSP->Timer1->stop();
+        DeleteScreens();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateScreensAndShowSplash)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSession(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QDir().mkdir(QStringLiteral("Sessions"));
+    ResetSessionRecord(SessionRecord);
+    SessionRecord.SessionReference.assign("BENCH");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveSession());
+    QDir::setCurrent(previous);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(SessionRecordSize));
+}
+BENCHMARK(BM_SaveSession)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto start = std::chrono::steady_clock::now();
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
+    CreateScreens();
+    FRMSP->show();
+    QCoreApplication::processEvents();
+    const auto shown = std::chrono::steady_clock::now();
+    std::printf("first start-up to the splash shown (application object included): %.1f ms\n",
+                std::chrono::duration<double, std::milli>(shown - start).count());
+    FRMSP->Timer1->stop();
+    DeleteScreens();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
