@@ -10,8 +10,7 @@ namespace {
 
 constexpr std::array<float, FlaskSizeCount> FlaskMillilitresList = {5.0F, 10.0F, 25.0F, 50.0F,
                                                                     100.0F};
-constexpr std::array<float, FlaskSizeCount> FlaskLitresList = {0.005F, 0.01F, 0.025F, 0.05F,
-                                                               0.1F};
+constexpr std::array<float, FlaskSizeCount> FlaskLitresList = {0.005F, 0.01F, 0.025F, 0.05F, 0.1F};
 constexpr std::array<float, PipetteCount> PipetteLitresList = {
     0.000025F, 0.00005F, 0.000075F, 0.0001F, 0.000125F, 0.00015F, 0.000175F, 0.0002F};
 

@@ -1,10 +1,10 @@
 // The balance and the tap: speed factors, one dosing tick, the volume lists, the OK
 // checks, the stored concentrations and the read-outs.
+#include "model/dosing.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-
-#include "model/dosing.h"
 
 namespace pelmora {
 namespace {
@@ -25,8 +25,7 @@ TEST(DoseTick, FirstTickAtSlowAddsOneToOneAndAHalfTimesTheNominalAmount) {
     const float most = DoseTick(0.0F, WeighRatePerTick, SpeedFactor(0), 0.999999, WeightLimit);
     EXPECT_NEAR(most, 0.03, 1e-7);
     EXPECT_EQ(WeightText(most), "Weight = 0.03");
-    EXPECT_NEAR(DoseTick(50.0F, FillRatePerTick, SpeedFactor(0), 0.5, LevelLimit), 50.0125,
-                1e-5);
+    EXPECT_NEAR(DoseTick(50.0F, FillRatePerTick, SpeedFactor(0), 0.5, LevelLimit), 50.0125, 1e-5);
     // at "Fast" a fill tick is about 7.9 to 11.8 %
     EXPECT_NEAR(DoseTick(0.0F, FillRatePerTick, SpeedFactor(10), 0.0, LevelLimit), 7.858, 1e-3);
     EXPECT_NEAR(DoseTick(0.0F, FillRatePerTick, SpeedFactor(10), 0.999999, LevelLimit), 11.787,
@@ -70,7 +69,7 @@ TEST(OkChecks, WeightAndFilledVolume) {
         float level;
         int flask;
         bool passes;
-    } cases[] = {{19.9F, 1, false}, {20.0F, 1, true},  {10.0F, 2, true},  {9.99F, 2, false},
+    } cases[] = {{19.9F, 1, false}, {20.0F, 1, true},  {10.0F, 2, true},   {9.99F, 2, false},
                  {1.0F, 5, true},   {0.99F, 5, false}, {100.0F, 0, false}, {100.0F, 7, false}};
     for (const Case& c : cases)
         EXPECT_EQ(FillCheckPasses(c.level, c.flask), c.passes) << c.level << " % of " << c.flask;
