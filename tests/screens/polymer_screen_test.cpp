@@ -303,45 +303,53 @@ TEST_F(PolymerScreen, TheFinalFillStartsFromTheHalfFillAndPassesWithoutMoreSolve
 }
 
 TEST_F(PolymerScreen, EveryHandlerThatEndsAPhaseOrLeavesStopsTheTimer) {
-    using Handler = void (TFRMMX::*)();
+    // Plain functions rather than member pointers: GCC's sanitizers misread calls
+    // through pointers to members of a class with virtual functions.
+    using Handler = void (*)(TFRMMX&);
     struct Case {
         const char* name;
         Handler end;
     } cases[] = {
-        {"Stop", &TFRMMX::ButtonD2Click},    {"OK", &TFRMMX::ButtonD3Click},
-        {"Restart", &TFRMMX::ButtonM1Click}, {"Repeat", &TFRMMX::ButtonM2Click},
-        {"Return", &TFRMMX::ButtonM3Click},  {"Close", &TFRMMX::FormClose},
+        {"Stop", +[](TFRMMX& f) { f.ButtonD2Click(); }},
+        {"OK", +[](TFRMMX& f) { f.ButtonD3Click(); }},
+        {"Restart", +[](TFRMMX& f) { f.ButtonM1Click(); }},
+        {"Repeat", +[](TFRMMX& f) { f.ButtonM2Click(); }},
+        {"Return", +[](TFRMMX& f) { f.ButtonM3Click(); }},
+        {"Close", +[](TFRMMX& f) { f.FormClose(); }},
     };
     for (const Case& c : cases) {
         ReachWait();
         x.ButtonD1Click();
         Ticks(600);  // past 40 hours: OK asks nothing
         ASSERT_TRUE(x.Timer1->isActive()) << c.name;
-        (x.*c.end)();
+        c.end(x);
         EXPECT_FALSE(x.Timer1->isActive()) << c.name;
     }
-    for (Handler end : {&TFRMMX::ButtonB2Click, &TFRMMX::ButtonB3Click}) {
+    for (Handler end :
+         {+[](TFRMMX& f) { f.ButtonB2Click(); }, +[](TFRMMX& f) { f.ButtonB3Click(); }}) {
         Open(3);
         x.ComboBoxA1->setCurrentIndex(2);
         x.ButtonA1Click();
         x.ButtonB1Click();
-        (x.*end)();
+        end(x);
         EXPECT_FALSE(x.Timer1->isActive());
         EXPECT_EQ(x.WeighRate, 0.0F);
     }
-    for (Handler end : {&TFRMMX::ButtonC2Click, &TFRMMX::ButtonC3Click}) {
+    for (Handler end :
+         {+[](TFRMMX& f) { f.ButtonC2Click(); }, +[](TFRMMX& f) { f.ButtonC3Click(); }}) {
         ReachHalfFill(2);
         x.ButtonC1Click();
         Ticks(3);
         // OK stops the tap even when a few ticks are far too little to pass
-        (x.*end)();
+        end(x);
         EXPECT_FALSE(x.Timer1->isActive());
         EXPECT_EQ(x.FillRate, 0.0F);
     }
-    for (Handler end : {&TFRMMX::ButtonE2Click, &TFRMMX::ButtonE3Click}) {
+    for (Handler end :
+         {+[](TFRMMX& f) { f.ButtonE2Click(); }, +[](TFRMMX& f) { f.ButtonE3Click(); }}) {
         ReachFinalFill();
         x.ButtonE1Click();
-        (x.*end)();
+        end(x);
         EXPECT_FALSE(x.Timer1->isActive());
         EXPECT_EQ(x.FillRate, 0.0F);
     }

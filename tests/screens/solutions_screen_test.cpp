@@ -243,7 +243,9 @@ TEST_F(SolutionsScreen, ChecksAnswerWithTheirMessagesAndKeepTheStep) {
 }
 
 TEST_F(SolutionsScreen, EveryHandlerThatEndsAPhaseOrLeavesStopsTheTimer) {
-    using Handler = void (TFRMMS::*)();
+    // Plain functions rather than member pointers: GCC's sanitizers misread calls
+    // through pointers to members of a class with virtual functions.
+    using Handler = void (*)(TFRMMS&);
     struct Case {
         const char* name;
         std::int32_t mode;
@@ -251,23 +253,32 @@ TEST_F(SolutionsScreen, EveryHandlerThatEndsAPhaseOrLeavesStopsTheTimer) {
         Handler end;
         bool ratesZeroed;
     } cases[] = {
-        {"Stop weighing", 1, &TFRMMS::ButtonB1Click, &TFRMMS::ButtonB2Click, true},
-        {"OK weighing", 1, &TFRMMS::ButtonB1Click, &TFRMMS::ButtonB3Click, true},
-        {"Stop fill", 1, &TFRMMS::ButtonC1Click, &TFRMMS::ButtonC2Click, true},
-        {"OK fill", 1, &TFRMMS::ButtonC1Click, &TFRMMS::ButtonC3Click, true},
-        {"Stop dilution", 3, &TFRMMS::ButtonF1Click, &TFRMMS::ButtonF2Click, true},
-        {"OK dilution", 3, &TFRMMS::ButtonF1Click, &TFRMMS::ButtonF3Click, true},
-        {"Restart", 1, &TFRMMS::ButtonB1Click, &TFRMMS::ButtonM1Click, true},
-        {"Repeat", 1, &TFRMMS::ButtonB1Click, &TFRMMS::ButtonM2Click, true},
-        {"Return", 1, &TFRMMS::ButtonB1Click, &TFRMMS::ButtonM3Click, false},
-        {"Close", 1, &TFRMMS::ButtonB1Click, &TFRMMS::FormClose, false},
+        {"Stop weighing", 1, [](TFRMMS& f) { f.ButtonB1Click(); },
+         [](TFRMMS& f) { f.ButtonB2Click(); }, true},
+        {"OK weighing", 1, [](TFRMMS& f) { f.ButtonB1Click(); },
+         [](TFRMMS& f) { f.ButtonB3Click(); }, true},
+        {"Stop fill", 1, [](TFRMMS& f) { f.ButtonC1Click(); }, [](TFRMMS& f) { f.ButtonC2Click(); },
+         true},
+        {"OK fill", 1, [](TFRMMS& f) { f.ButtonC1Click(); }, [](TFRMMS& f) { f.ButtonC3Click(); },
+         true},
+        {"Stop dilution", 3, [](TFRMMS& f) { f.ButtonF1Click(); },
+         [](TFRMMS& f) { f.ButtonF2Click(); }, true},
+        {"OK dilution", 3, [](TFRMMS& f) { f.ButtonF1Click(); },
+         [](TFRMMS& f) { f.ButtonF3Click(); }, true},
+        {"Restart", 1, [](TFRMMS& f) { f.ButtonB1Click(); }, [](TFRMMS& f) { f.ButtonM1Click(); },
+         true},
+        {"Repeat", 1, [](TFRMMS& f) { f.ButtonB1Click(); }, [](TFRMMS& f) { f.ButtonM2Click(); },
+         true},
+        {"Return", 1, [](TFRMMS& f) { f.ButtonB1Click(); }, [](TFRMMS& f) { f.ButtonM3Click(); },
+         false},
+        {"Close", 1, [](TFRMMS& f) { f.ButtonB1Click(); }, [](TFRMMS& f) { f.FormClose(); }, false},
     };
     for (const Case& c : cases) {
         Open(c.mode);
-        (s.*c.add)();
+        c.add(s);
         s.Timer1Timer();
         ASSERT_TRUE(s.Timer1->isActive()) << c.name;
-        (s.*c.end)();
+        c.end(s);
         EXPECT_FALSE(s.Timer1->isActive()) << c.name;
         if (c.ratesZeroed) {
             EXPECT_EQ(s.WeighRate, 0.0F) << c.name;
