@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -162,6 +165,25 @@ TEST_F(PolymerScreen, WholePreparationIsStoredAndSaved) {
     EXPECT_EQ(wait, 2880);
     EXPECT_TRUE(FRMSC->isVisible());
     EXPECT_FALSE(x.isVisible());
+}
+
+TEST_F(PolymerScreen, ButtonsAndTheTimerReachTheirHandlers) {
+    ReachWait();
+    x.ButtonD1->click();
+    QElapsedTimer waited;
+    waited.start();
+    while (x.WaitMinutes == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(x.WaitMinutes, 5);
+    x.ButtonD2->click();
+    EXPECT_FALSE(x.Timer1->isActive());
+    dialogs.AnswerNo();
+    x.ButtonD3->click();
+    EXPECT_EQ(dialogs.questions, QStringList{WaitQuestion});
+    x.ButtonM2->click();
+    EXPECT_EQ(x.LabelD1->text(), "00:00");
+    x.ButtonM3->click();
+    EXPECT_TRUE(FRMSC->isVisible());
 }
 
 TEST_F(PolymerScreen, HalfFillChecksAndTheRangeQuestion) {

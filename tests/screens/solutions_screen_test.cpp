@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -168,6 +171,26 @@ TEST_F(SolutionsScreen, WholeDilutionIsStoredAndSaved) {
     const QByteArray file = ReadWholeFile(directory.sessionsPath() + "/BENCH7.qvs");
     ASSERT_EQ(file.size(), 482632);
     EXPECT_EQ(std::memcmp(file.constData(), &SessionRecord, 482632), 0);
+}
+
+TEST_F(SolutionsScreen, ButtonsAndTheTimerReachTheirHandlers) {
+    Open(1);
+    s.ButtonA1->click();
+    EXPECT_EQ(dialogs.infos, QStringList{"You need to select a flask size."});
+    s.ComboBoxA1->setCurrentIndex(4);
+    s.ButtonA1->click();
+    EXPECT_EQ(s.PreparationStep, 2);
+    s.ButtonB1->click();
+    EXPECT_TRUE(s.Timer1->isActive());
+    QElapsedTimer waited;
+    waited.start();
+    while (s.SoluteWeight == 0.0F && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GT(s.SoluteWeight, 0.0F);
+    s.ButtonB2->click();
+    EXPECT_FALSE(s.Timer1->isActive());
+    s.ButtonM3->click();
+    EXPECT_TRUE(FRMSC->isVisible());
 }
 
 TEST_F(SolutionsScreen, TheRandomPartAndTheSliderAreReadAtEveryTick) {
