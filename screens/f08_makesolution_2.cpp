@@ -32,16 +32,6 @@ QString MaterialName(std::int32_t m) {
     return IsPolymer(m) ? QStringLiteral("Copolymer-%1").arg(m - 2) : QString();
 }
 
-QFont CourierFont(int pixels, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 // Where the program's font is missing and a wider one stands in, the instructions
 // shrink a little rather than lose the ends of their lines.
 void FitTextToWidth(QLabel* label) {
