@@ -131,10 +131,10 @@ TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Quarv - Pelmora - Session Control"
     CreateWorkflowBlock();
     CreateHelpAndButtons();
     ConnectHandlers();
-    SetTabOrder({EditA1,     EditA2,     ButtonA1,   ButtonA2,   ComboBoxB1, CheckBoxB1,
-                 ButtonB1V,  ButtonB1G,  ButtonB1D,  ComboBoxB2, CheckBoxB2, ButtonB2G,
-                 ButtonB2V,  ButtonB2D,  CheckBoxB3, ButtonB3G,  ButtonB3V,  ButtonB3D,
-                 ButtonM1,   ButtonM2,   ButtonM3,   ButtonM4});
+    SetTabOrder({EditA1,    EditA2,    ButtonA1,   ButtonA2,   ComboBoxB1, CheckBoxB1,
+                 ButtonB1V, ButtonB1G, ButtonB1D,  ComboBoxB2, CheckBoxB2, ButtonB2G,
+                 ButtonB2V, ButtonB2D, CheckBoxB3, ButtonB3G,  ButtonB3V,  ButtonB3D,
+                 ButtonM1,  ButtonM2,  ButtonM3,   ButtonM4});
     UseHandCursors(true);
     ResetSessionControlScreen();
 }
@@ -151,42 +151,40 @@ void TFRMSC::CreateLoginBlock() {
     EditA2->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     LabelA4 = MakeLabel(this, "LabelA4", QString(), 190, 86);
     LabelA4->resize(196, LabelA3->height());
-    ButtonA1 = MakeButton(this, "ButtonA1", QStringLiteral("Supervisor Login"),
-                          QRect(48, 112, 100, 25));
-    ButtonA2 = MakeButton(this, "ButtonA2", QStringLiteral("Student Login"),
-                          QRect(276, 112, 100, 25));
+    ButtonA1 =
+        MakeButton(this, "ButtonA1", QStringLiteral("Supervisor Login"), QRect(48, 112, 100, 25));
+    ButtonA2 =
+        MakeButton(this, "ButtonA2", QStringLiteral("Student Login"), QRect(276, 112, 100, 25));
 }
 
 void TFRMSC::CreateWorkflowBlock() {
     BevelB = MakeBevel(this, "BevelB", QRect(16, 160, 376, 272));
-    LabelB1 = MakeStepLabel(this, "LabelB1", QStringLiteral("Step 1 - Select the material"), 48,
-                            171);
-    ComboBoxB1 = MakeList(this, "ComboBoxB1",
-                          {QStringLiteral("AMMP"), QStringLiteral("Acenaphthene"),
-                           QStringLiteral("Copolymer-1"), QStringLiteral("Copolymer-2"),
-                           QStringLiteral("Copolymer-3")},
-                          QRect(48, 194, 136, 21));
+    LabelB1 =
+        MakeStepLabel(this, "LabelB1", QStringLiteral("Step 1 - Select the material"), 48, 171);
+    ComboBoxB1 = MakeList(
+        this, "ComboBoxB1",
+        {QStringLiteral("AMMP"), QStringLiteral("Acenaphthene"), QStringLiteral("Copolymer-1"),
+         QStringLiteral("Copolymer-2"), QStringLiteral("Copolymer-3")},
+        QRect(48, 194, 136, 21));
     LabelB2 = MakeStepLabel(
         this, "LabelB2",
         QStringLiteral("Step 2 - Prepare a stock solution (acenaphthene / anthracene only)"), 48,
         233);
-    CheckBoxB1 = MakeStepCheckBox(this, "CheckBoxB1", QStringLiteral("Stock solution prepared"),
-                                  48, 260);
+    CheckBoxB1 =
+        MakeStepCheckBox(this, "CheckBoxB1", QStringLiteral("Stock solution prepared"), 48, 260);
     ButtonB1G = MakeButton(this, "ButtonB1G", QStringLiteral("Go"), QRect(184, 256, 48, 25));
     ButtonB1V = MakeButton(this, "ButtonB1V", QStringLiteral("View"), QRect(254, 256, 48, 25));
     ButtonB1D = MakeButton(this, "ButtonB1D", QStringLiteral("Delete"), QRect(328, 256, 48, 25));
-    LabelB3 = MakeStepLabel(
-        this, "LabelB3", QStringLiteral("Step 3 - Prepare and measure an absorption sample"), 48,
-        302);
+    LabelB3 =
+        MakeStepLabel(this, "LabelB3",
+                      QStringLiteral("Step 3 - Prepare and measure an absorption sample"), 48, 302);
     ComboBoxB2 = MakeList(this, "ComboBoxB2", MeasurementNumbers(), QRect(48, 327, 51, 21));
     LabelB4 = MakeLabel(this, "LabelB4", QStringLiteral("Measurement number (01 to 10)"), 112, 331);
-    CheckBoxB2 =
-        MakeStepCheckBox(this, "CheckBoxB2", QStringLiteral("Solution prepared"), 48, 367);
+    CheckBoxB2 = MakeStepCheckBox(this, "CheckBoxB2", QStringLiteral("Solution prepared"), 48, 367);
     ButtonB2G = MakeButton(this, "ButtonB2G", QStringLiteral("Go"), QRect(184, 363, 48, 25));
     ButtonB2V = MakeButton(this, "ButtonB2V", QStringLiteral("View"), QRect(256, 363, 48, 25));
     ButtonB2D = MakeButton(this, "ButtonB2D", QStringLiteral("Delete"), QRect(328, 363, 48, 25));
-    CheckBoxB3 =
-        MakeStepCheckBox(this, "CheckBoxB3", QStringLiteral("Spectrum measured"), 48, 402);
+    CheckBoxB3 = MakeStepCheckBox(this, "CheckBoxB3", QStringLiteral("Spectrum measured"), 48, 402);
     ButtonB3G = MakeButton(this, "ButtonB3G", QStringLiteral("Go"), QRect(184, 398, 48, 25));
     ButtonB3V = MakeButton(this, "ButtonB3V", QStringLiteral("View"), QRect(256, 398, 48, 25));
     ButtonB3D = MakeButton(this, "ButtonB3D", QStringLiteral("Delete"), QRect(328, 398, 48, 25));
@@ -243,9 +241,9 @@ void TFRMSC::ResetSessionControlScreen() {
     }
     for (QCheckBox* box : {CheckBoxB1, CheckBoxB2, CheckBoxB3})
         box->setChecked(false);
-    for (QPushButton* button : {ButtonB1G, ButtonB1V, ButtonB1D, ButtonB2G, ButtonB2V, ButtonB2D,
-                                ButtonB3G, ButtonB3V, ButtonB3D, ButtonM1, ButtonM2, ButtonM3,
-                                ButtonM4})
+    for (QPushButton* button :
+         {ButtonB1G, ButtonB1V, ButtonB1D, ButtonB2G, ButtonB2V, ButtonB2D, ButtonB3G, ButtonB3V,
+          ButtonB3D, ButtonM1, ButtonM2, ButtonM3, ButtonM4})
         button->setEnabled(false);
 }
 

@@ -14,8 +14,8 @@
 namespace pelmora {
 namespace {
 
-constexpr int FieldLeft = 28;       // labels inside the bevels
-constexpr int TextEditLeft = 160;   // reference, password, name
+constexpr int FieldLeft = 28;      // labels inside the bevels
+constexpr int TextEditLeft = 160;  // reference, password, name
 constexpr int PercentEditLeft = 380;
 
 QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
@@ -76,16 +76,16 @@ TFRMSU::TFRMSU()
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-    SetTabOrder({EditB1, EditB2, EditB3, EditC1, EditC2, EditC3, EditC4, Button1, CheckBox1,
-                 Button2});
+    SetTabOrder(
+        {EditB1, EditB2, EditB3, EditC1, EditC2, EditC3, EditC4, Button1, CheckBox1, Button2});
     UseHandCursors(true);
     ResetSupervisorScreen();
 }
 
 void TFRMSU::CreateTitleAndTextFields() {
     Bevel1 = MakeBevel(this, "Bevel1", QRect(16, 12, 588, 92));
-    LabelA1 = MakeHeading(this, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"),
-                          16, FieldLeft, 20);
+    LabelA1 = MakeHeading(this, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 16,
+                          FieldLeft, 20);
     LabelA2 = MakeLabel(
         this, "LabelA2",
         QStringLiteral("A different session can be created for each student or group of "
@@ -108,28 +108,28 @@ void TFRMSU::CreateTitleAndTextFields() {
 }
 
 void TFRMSU::CreatePercentageFields() {
-    LabelC0 = MakeHeading(this, "LabelC0",
-                          QStringLiteral("Specify the percentages by weight of the aromatic labels"),
-                          13, 16, 222);
+    LabelC0 = MakeHeading(
+        this, "LabelC0", QStringLiteral("Specify the percentages by weight of the aromatic labels"),
+        13, 16, 222);
     Bevel3 = MakeBevel(this, "Bevel3", QRect(16, 244, 588, 37));
-    EditC1 = MakeField(
-        this, "EditC1", "LabelC1",
-        QStringLiteral("Percentage by weight of AMMA in \"Copolymer-1\"   (0.1 - 3.0)"), LabelC1,
-        QRect(PercentEditLeft, 252, 64, 21));
+    EditC1 =
+        MakeField(this, "EditC1", "LabelC1",
+                  QStringLiteral("Percentage by weight of AMMA in \"Copolymer-1\"   (0.1 - 3.0)"),
+                  LabelC1, QRect(PercentEditLeft, 252, 64, 21));
     Bevel4 = MakeBevel(this, "Bevel4", QRect(16, 289, 588, 37));
-    EditC2 = MakeField(
-        this, "EditC2", "LabelC2",
-        QStringLiteral("Percentage be weight of  ACE   in \"Copolymer-2\"   (0.1 - 3.0)"), LabelC2,
-        QRect(PercentEditLeft, 297, 64, 21));
+    EditC2 =
+        MakeField(this, "EditC2", "LabelC2",
+                  QStringLiteral("Percentage be weight of  ACE   in \"Copolymer-2\"   (0.1 - 3.0)"),
+                  LabelC2, QRect(PercentEditLeft, 297, 64, 21));
     Bevel5 = MakeBevel(this, "Bevel5", QRect(16, 334, 588, 66));
-    EditC3 = MakeField(
-        this, "EditC3", "LabelC3",
-        QStringLiteral("Percentage by weight of AMMA in \"Copolymer-3\"   (0.1 - 3.0)"), LabelC3,
-        QRect(PercentEditLeft, 342, 64, 21));
-    EditC4 = MakeField(
-        this, "EditC4", "LabelC4",
-        QStringLiteral("Percentage be weight of  ACE   in \"Copolymer-3\"   (0.1 - 3.0)"), LabelC4,
-        QRect(PercentEditLeft, 370, 64, 21));
+    EditC3 =
+        MakeField(this, "EditC3", "LabelC3",
+                  QStringLiteral("Percentage by weight of AMMA in \"Copolymer-3\"   (0.1 - 3.0)"),
+                  LabelC3, QRect(PercentEditLeft, 342, 64, 21));
+    EditC4 =
+        MakeField(this, "EditC4", "LabelC4",
+                  QStringLiteral("Percentage be weight of  ACE   in \"Copolymer-3\"   (0.1 - 3.0)"),
+                  LabelC4, QRect(PercentEditLeft, 370, 64, 21));
 }
 
 std::array<QLineEdit*, 4> TFRMSU::PercentageEdits() const {
@@ -209,9 +209,9 @@ void TFRMSU::WriteTextRecord() {
     const std::string text = SessionTextRecord(fields);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     // A supervisor who was told nothing would hand out a record that does not exist.
-    if (!path || !WriteFileAtomically(QString::fromLatin1(path->data(),
-                                                          static_cast<qsizetype>(path->size())),
-                                      bytes))
+    if (!path ||
+        !WriteFileAtomically(
+            QString::fromLatin1(path->data(), static_cast<qsizetype>(path->size())), bytes))
         InfoBox(QStringLiteral("Text record creation failed."));
 }
 

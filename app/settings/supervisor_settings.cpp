@@ -112,8 +112,7 @@ bool IsSupervisorLogin(const QString& userName, const QString& password) {
     return nameMatches && passwordMatches;
 }
 
-bool StoreSupervisorCredentials(const QString& userName, const QString& password,
-                                int iterations) {
+bool StoreSupervisorCredentials(const QString& userName, const QString& password, int iterations) {
     if (iterations < 1 || iterations > MostIterations)
         return false;
     QByteArray salt(SaltLength, Qt::Uninitialized);

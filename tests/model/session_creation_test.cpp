@@ -17,11 +17,11 @@ TEST(LabelPercent, AcceptedTextsAreStoredAsFloatAndShownInSixCharacters) {
         const char* shown;
     };
     const Case cases[] = {
-        {"0.1", 0.1F, "  0.10"},           // the float nearest 0.1 lies just above it
+        {"0.1", 0.1F, "  0.10"},  // the float nearest 0.1 lies just above it
         {"3", 3.0F, "  3.00"},
         {"3.0", 3.0F, "  3.00"},
-        {" 2.5", 2.5F, "  2.50"},          // leading blank
-        {"\t1.5", 1.5F, "  1.50"},         // leading tab
+        {" 2.5", 2.5F, "  2.50"},   // leading blank
+        {"\t1.5", 1.5F, "  1.50"},  // leading tab
         {"1e0", 1.0F, "  1.00"},
         {"+1.25E-0", 1.25F, "  1.25"},
         {"2.345", 2.345F, "  2.35"},
@@ -39,9 +39,9 @@ TEST(LabelPercent, AcceptedTextsAreStoredAsFloatAndShownInSixCharacters) {
 }
 
 TEST(LabelPercent, RefusedTexts) {
-    for (const char* text : {"", " ", "0.09", "0.09999999", "3.01", "3.0000002", "2,5", "2.5 ",
-                             "-1", "0", "abc", ".", "1e", "1e999", "-1e999", "inf", "nan",
-                             "1.0.0", "0x1"}) {
+    for (const char* text :
+         {"", " ", "0.09", "0.09999999", "3.01", "3.0000002", "2,5", "2.5 ", "-1", "0", "abc", ".",
+          "1e", "1e999", "-1e999", "inf", "nan", "1.0.0", "0x1"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseLabelPercent(text).has_value());
     }

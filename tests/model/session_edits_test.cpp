@@ -34,8 +34,12 @@ void Put(Image& image, std::size_t offset, T value) {
 }
 
 // Offsets written out from the file layout, independently of the record struct.
-std::size_t Cell(int m, int k) { return static_cast<std::size_t>((m - 1) * 10 + (k - 1)); }
-std::size_t PolymerCell(int m, int k) { return static_cast<std::size_t>((m - 3) * 10 + (k - 1)); }
+std::size_t Cell(int m, int k) {
+    return static_cast<std::size_t>((m - 1) * 10 + (k - 1));
+}
+std::size_t PolymerCell(int m, int k) {
+    return static_cast<std::size_t>((m - 3) * 10 + (k - 1));
+}
 
 void ExpectScanReset(Image& e, int m, int k, std::int32_t speedAndMode) {
     const std::size_t c = Cell(m, k);

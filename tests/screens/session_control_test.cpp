@@ -23,11 +23,11 @@ namespace {
 
 using namespace pelmora::testing;
 
-const QStringList AllControls = {
-    "EditA1",     "EditA2",     "ButtonA1",   "ButtonA2",  "ComboBoxB1", "CheckBoxB1",
-    "ButtonB1G",  "ButtonB1V",  "ButtonB1D",  "ComboBoxB2", "CheckBoxB2", "ButtonB2G",
-    "ButtonB2V",  "ButtonB2D",  "CheckBoxB3", "ButtonB3G", "ButtonB3V",  "ButtonB3D",
-    "ButtonM1",   "ButtonM2",   "ButtonM3",   "ButtonM4"};
+const QStringList AllControls = {"EditA1",     "EditA2",    "ButtonA1",  "ButtonA2",  "ComboBoxB1",
+                                 "CheckBoxB1", "ButtonB1G", "ButtonB1V", "ButtonB1D", "ComboBoxB2",
+                                 "CheckBoxB2", "ButtonB2G", "ButtonB2V", "ButtonB2D", "CheckBoxB3",
+                                 "ButtonB3G",  "ButtonB3V", "ButtonB3D", "ButtonM1",  "ButtonM2",
+                                 "ButtonM3",   "ButtonM4"};
 const QStringList LoginBlock = {"EditA1", "EditA2", "ButtonA1", "ButtonA2", "ButtonM4"};
 const QStringList Menu = {"ButtonM1", "ButtonM2", "ButtonM3", "ButtonM4"};
 
@@ -281,12 +281,12 @@ TEST_F(SessionControl, FailedStudentLoginsShowOneMessageAndOpenNothing) {
     WriteRecordFile(SessionPath("DECOY"), *NewSession("A:B", "x", "Eve"));
 
     const std::pair<QString, QString> attempts[] = {
-        {QString(), QString()},                         // empty reference, even with ".qvs"
+        {QString(), QString()},                               // empty reference, even with ".qvs"
         {QStringLiteral("GROUP7"), QStringLiteral("tulip")},  // password case matters
         {QStringLiteral("GROUP7"), QString()},
         {QStringLiteral("GROUP8"), QStringLiteral("Tulip")},  // no such file
         {QStringLiteral("GROUP7 "), QStringLiteral("Tulip")},
-        {QStringLiteral("../ESCAPE"), QStringLiteral("x")},   // refused references
+        {QStringLiteral("../ESCAPE"), QStringLiteral("x")},  // refused references
         {QStringLiteral("DECOY"), QStringLiteral("x")},
         {QStringLiteral("A:B"), QStringLiteral("x")},
         {QStringLiteral("A\\B"), QStringLiteral("x")},
@@ -336,19 +336,16 @@ TEST_F(SessionControl, GoViewAndExportOpenTheirScreens) {
         const char* name;
         int material;
         void (TFRMSC::*handler)();
-        int mode;  // PreparationMode afterwards; 0: left as it was
+        int mode;   // PreparationMode afterwards; 0: left as it was
         int opens;  // the screen shown afterwards
     };
     const Case cases[] = {
         {"stock Go", 1, &TFRMSC::ButtonB1GClick, 1, ScreenSolutions},
         {"stock View", 2, &TFRMSC::ButtonB1VClick, 2, ScreenSolutions},
         {"solution Go, AMMP", 1, &TFRMSC::ButtonB2GClick, 3, ScreenSolutions},
-        {"solution View, Acenaphthene", 2, &TFRMSC::ButtonB2VClick, 4,
-         ScreenSolutions},
-        {"solution Go, Copolymer-1", 3, &TFRMSC::ButtonB2GClick, 3,
-         ScreenPolymer},
-        {"solution View, Copolymer-3", 5, &TFRMSC::ButtonB2VClick, 4,
-         ScreenPolymer},
+        {"solution View, Acenaphthene", 2, &TFRMSC::ButtonB2VClick, 4, ScreenSolutions},
+        {"solution Go, Copolymer-1", 3, &TFRMSC::ButtonB2GClick, 3, ScreenPolymer},
+        {"solution View, Copolymer-3", 5, &TFRMSC::ButtonB2VClick, 4, ScreenPolymer},
         {"spectrum Go", 1, &TFRMSC::ButtonB3GClick, 0, ScreenMeasurement},
         {"spectrum View", 4, &TFRMSC::ButtonB3VClick, 0, ScreenMeasurement},
         {"Export", 2, &TFRMSC::ButtonM1Click, 0, ScreenExport},

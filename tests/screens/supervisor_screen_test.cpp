@@ -98,9 +98,10 @@ TEST_F(SupervisorScreen, CreatesTheSessionFileAndTextRecord) {
     EXPECT_EQ(onDisk->HeaderBlock.Creator.str(), "Pelmora " PELMORA_VERSION);
     // Everything from the work fields on is a fresh session's.
     auto fresh = NewSession("", "", "");
-    EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(onDisk.get()) + 232,
-                          reinterpret_cast<const char*>(fresh.get()) + 232, SessionRecordSize - 232),
-              0);
+    EXPECT_EQ(
+        std::memcmp(reinterpret_cast<const char*>(onDisk.get()) + 232,
+                    reinterpret_cast<const char*>(fresh.get()) + 232, SessionRecordSize - 232),
+        0);
 
     EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/GROUP7.txt")),
               QByteArray("Quarv - Software Development Template\r\n"
@@ -135,8 +136,11 @@ TEST_F(SupervisorScreen, WithoutTheTickNoTextRecordIsWritten) {
 }
 
 TEST_F(SupervisorScreen, EmptyOrRefusedReferencesAreInvalidFilenames) {
-    const QString references[] = {QString(), QStringLiteral("../UP"), QStringLiteral("A\\B"),
-                                  QStringLiteral("C:X"), QStringLiteral("A\tB"),
+    const QString references[] = {QString(),
+                                  QStringLiteral("../UP"),
+                                  QStringLiteral("A\\B"),
+                                  QStringLiteral("C:X"),
+                                  QStringLiteral("A\tB"),
                                   QStringLiteral("A\nB")};
     for (const QString& reference : references) {
         SCOPED_TRACE(reference.toStdString());
@@ -160,10 +164,10 @@ TEST_F(SupervisorScreen, PercentageTexts) {
         float stored;
     };
     const Case cases[] = {
-        {"0.1", "  0.10", 0.1F},       {"3", "  3.00", 3.0F},      {"3.0", "  3.00", 3.0F},
-        {" 2.5", "  2.50", 2.5F},      {"1e0", "  1.00", 1.0F},    {"3.0000001", "  3.00", 3.0F},
-        {"", nullptr, 0},              {"0.09", nullptr, 0},       {"3.01", nullptr, 0},
-        {"2,5", nullptr, 0},           {"2.5 ", nullptr, 0},       {"-1", nullptr, 0},
+        {"0.1", "  0.10", 0.1F},  {"3", "  3.00", 3.0F},   {"3.0", "  3.00", 3.0F},
+        {" 2.5", "  2.50", 2.5F}, {"1e0", "  1.00", 1.0F}, {"3.0000001", "  3.00", 3.0F},
+        {"", nullptr, 0},         {"0.09", nullptr, 0},    {"3.01", nullptr, 0},
+        {"2,5", nullptr, 0},      {"2.5 ", nullptr, 0},    {"-1", nullptr, 0},
         {"abc", nullptr, 0},
     };
     for (const Case& c : cases) {

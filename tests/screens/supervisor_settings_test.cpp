@@ -1,5 +1,7 @@
 // The supervisor's credentials: the built-in login, changed credentials stored only
 // as a salted hash, damaged entries, and the set-supervisor dialogue and program.
+#include "app/settings/supervisor_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,7 +15,6 @@
 #include <sstream>
 
 #include "app/settings/set_supervisor_command.h"
-#include "app/settings/supervisor_settings.h"
 
 namespace pelmora {
 namespace {
@@ -68,8 +69,8 @@ TEST_F(SupervisorSettings, BuiltInCredentialsApplyWhileNothingIsStored) {
     EXPECT_EQ(SupervisorUserName(), QStringLiteral("ZANDO"));
     EXPECT_TRUE(IsSupervisorLogin(QStringLiteral("ZANDO"), QStringLiteral("lirvo")));
     const std::pair<const char*, const char*> refused[] = {
-        {"ZANDO", "Lirvo"}, {"ZANDO", "lirvo "}, {"ZANDO", ""}, {"zando", "lirvo"},
-        {"ZAND", "lirvo"},  {"", ""},
+        {"ZANDO", "Lirvo"}, {"ZANDO", "lirvo "}, {"ZANDO", ""},
+        {"zando", "lirvo"}, {"ZAND", "lirvo"},   {"", ""},
     };
     for (const auto& [name, password] : refused) {
         SCOPED_TRACE(std::string(name) + "/" + password);
@@ -144,8 +145,7 @@ struct ScriptedConsole {
             return line;
         };
         const AdminConsole console{[&](std::string_view p) { return next(lines, p); },
-                                   [&](std::string_view p) { return next(secrets, p); }, out,
-                                   err};
+                                   [&](std::string_view p) { return next(secrets, p); }, out, err};
         return RunSetSupervisorDialogue(console, FewIterations);
     }
 };
