@@ -115,6 +115,16 @@ TEST_F(SessionControl, StartsWithTheLoginBlock) {
     EXPECT_EQ(FRMSC->ComboBoxB1->currentText(), QStringLiteral("AMMP"));
     EXPECT_EQ(FRMSC->ComboBoxB2->currentText(), QStringLiteral("01"));
     EXPECT_EQ(FRMSC->EditA2->echoMode(), QLineEdit::Password);
+    // View before Go in the stock row: the order the screen has always had.
+    QStringList tabOrder = AllControls;
+    tabOrder.swapItemsAt(6, 7);
+    EXPECT_EQ(TabOrderFrom(FRMSC->EditA1, AllControls), tabOrder);
+    EXPECT_EQ(FRMSC->EditFooter->focusPolicy(), Qt::NoFocus);
+    for (QWidget* w :
+         {static_cast<QWidget*>(FRMSC->EditA1), static_cast<QWidget*>(FRMSC->EditA2),
+          static_cast<QWidget*>(FRMSC->ComboBoxB2), static_cast<QWidget*>(FRMSC->ButtonM4)})
+        EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor) << w->objectName().toStdString();
+    EXPECT_EQ(FRMSC->LabelA1->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(SessionControl, TypingAndEnterInTheLoginEdits) {

@@ -89,6 +89,18 @@ inline QStringList EnabledAmong(const QWidget* form, const QStringList& names) {
     return enabled;
 }
 
+// The names among `names` in the order the Tab key visits them, starting at `first`.
+inline QStringList TabOrderFrom(QWidget* first, const QStringList& names) {
+    QStringList order;
+    QWidget* w = first;
+    do {
+        if (names.contains(w->objectName()))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != nullptr && w != first);
+    return order;
+}
+
 // Keeps the tests away from the real installation's settings.
 class TemporarySettings {
 public:

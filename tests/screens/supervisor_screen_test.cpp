@@ -260,6 +260,11 @@ TEST_F(SupervisorScreen, EnterMovesAlongTheFieldsAndPressesNothing) {
     }
     EXPECT_TRUE(dialogs.all.isEmpty());
     EXPECT_TRUE(SessionFiles().isEmpty());
+    const QStringList tabOrder = {"EditB1", "EditB2", "EditB3",  "EditC1",    "EditC2",
+                                  "EditC3", "EditC4", "Button1", "CheckBox1", "Button2"};
+    EXPECT_EQ(TabOrderFrom(FRMSU->EditB1, tabOrder), tabOrder);
+    EXPECT_EQ(FRMSU->EditB2->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(FRMSU->EditC4->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(SupervisorScreen, ASupervisorCreatesASessionThatAStudentThenUses) {
