@@ -85,6 +85,12 @@ QCheckBox* MakeStepCheckBox(QWidget* parent, const char* name, const QString& te
     box->move(left, top);
     box->adjustSize();
     box->setEnabled(false);
+    // Never enabled, yet read all the time: the usual pale grey of a disabled control
+    // is hard to read on the aqua background, so a darker grey is used.
+    QPalette readable = box->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        readable.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+    box->setPalette(readable);
     return box;
 }
 
@@ -111,14 +117,6 @@ int SolutionScreenFor(int m) {
 
 }  // namespace
 
-QFont TahomaMetricFont(int pixels, bool bold) {
-    QFont font = ScreenFont(pixels, bold);
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    return font;
-}
-
 QValidator::State UpperCaseValidator::validate(QString& input, int& position) const {
     input = input.toUpper();
     position = std::min(position, static_cast<int>(input.size()));
@@ -126,7 +124,6 @@ QValidator::State UpperCaseValidator::validate(QString& input, int& position) co
 }
 
 TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Quarv - Pelmora - Session Control"), ScreenStyle{}) {
-    setFont(TahomaMetricFont(11));
     CreateLoginBlock();
     CreateWorkflowBlock();
     CreateHelpAndButtons();

@@ -24,11 +24,6 @@ public:
     State validate(QString& input, int& position) const override;
 };
 
-// The screen font with Tahoma's narrow metrics where Tahoma itself is missing: the
-// fixed places of these screens' controls are made for them, and the wider fallback
-// faces push texts under the buttons beside them.
-QFont TahomaMetricFont(int pixels, bool bold = false);
-
 class TFRMSC : public ScreenForm {
 public:
     TFRMSC();

@@ -36,7 +36,7 @@ QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text, int 
                     int top) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(TahomaMetricFont(pixels, true));
+    label->setFont(ScreenFont(pixels, true));
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(red);
@@ -60,7 +60,6 @@ QLineEdit* MakeField(QWidget* parent, const char* editName, const char* labelNam
 
 TFRMSU::TFRMSU()
     : ScreenForm(QStringLiteral("Quarv - Pelmora - Supervisor Screen"), ScreenStyle{}) {
-    setFont(TahomaMetricFont(11));
     CreateTitleAndTextFields();
     CreatePercentageFields();
     Button1 = new QPushButton(QStringLiteral("Generate session file"), this);
