@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/common.h"
@@ -245,6 +246,9 @@ void TFRMSC::ResetSessionControlScreen() {
 }
 
 void TFRMSC::EnterSessionControlScreen() {
+    // The reset disables every control for a moment; a control that is enabled again
+    // afterwards (the list the user is choosing in) keeps the keyboard focus.
+    const QPointer<QWidget> focused = focusWidget();
     ResetSessionControlScreen();
     // A record whose selection lies outside the two lists cannot be shown: such a
     // session goes back to the login block rather than being indexed with it.
@@ -259,6 +263,8 @@ void TFRMSC::EnterSessionControlScreen() {
         return;
     }
     ShowWorkflow();
+    if (focused != nullptr && focused->isEnabled())
+        focused->setFocus();
 }
 
 void TFRMSC::ShowWorkflow() {

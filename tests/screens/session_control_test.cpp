@@ -163,8 +163,10 @@ TEST_F(SessionControl, AStudentWorksThroughTheWorkflow) {
                                            "ButtonB2V", "ButtonB2D", "ButtonB3V", "ButtonB3D"}));
     EXPECT_EQ(Ticks(), "XXX");
 
-    // Measurement 3: solution prepared, not measured.
+    // Measurement 3: solution prepared, not measured. The list keeps the focus.
+    FRMSC->ComboBoxB2->setFocus();
     Choose(FRMSC->ComboBoxB2, 2);
+    EXPECT_EQ(FRMSC->focusWidget(), FRMSC->ComboBoxB2);
     EXPECT_EQ(SessionRecord.CurrentMeasurement[1], 3);
     EXPECT_EQ(EnabledSteps(), QStringList({"ComboBoxB1", "ButtonB1V", "ButtonB1D", "ComboBoxB2",
                                            "ButtonB2V", "ButtonB2D", "ButtonB3G"}));
