@@ -202,24 +202,24 @@ void TFRMSC::CreateHelpAndButtons() {
 }
 
 void TFRMSC::ConnectHandlers() {
-    const auto onClick = [this](QPushButton* button, void (TFRMSC::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    const auto onClick = [this](QPushButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, handler);
     };
-    onClick(ButtonA1, &TFRMSC::ButtonA1Click);
-    onClick(ButtonA2, &TFRMSC::ButtonA2Click);
-    onClick(ButtonB1G, &TFRMSC::ButtonB1GClick);
-    onClick(ButtonB1V, &TFRMSC::ButtonB1VClick);
-    onClick(ButtonB1D, &TFRMSC::ButtonB1DClick);
-    onClick(ButtonB2G, &TFRMSC::ButtonB2GClick);
-    onClick(ButtonB2V, &TFRMSC::ButtonB2VClick);
-    onClick(ButtonB2D, &TFRMSC::ButtonB2DClick);
-    onClick(ButtonB3G, &TFRMSC::ButtonB3GClick);
-    onClick(ButtonB3V, &TFRMSC::ButtonB3VClick);
-    onClick(ButtonB3D, &TFRMSC::ButtonB3DClick);
-    onClick(ButtonM1, &TFRMSC::ButtonM1Click);
-    onClick(ButtonM2, &TFRMSC::ButtonM2Click);
-    onClick(ButtonM3, &TFRMSC::ButtonM3Click);
-    onClick(ButtonM4, &TFRMSC::ButtonM4Click);
+    onClick(ButtonA1, [this] { ButtonA1Click(); });
+    onClick(ButtonA2, [this] { ButtonA2Click(); });
+    onClick(ButtonB1G, [this] { ButtonB1GClick(); });
+    onClick(ButtonB1V, [this] { ButtonB1VClick(); });
+    onClick(ButtonB1D, [this] { ButtonB1DClick(); });
+    onClick(ButtonB2G, [this] { ButtonB2GClick(); });
+    onClick(ButtonB2V, [this] { ButtonB2VClick(); });
+    onClick(ButtonB2D, [this] { ButtonB2DClick(); });
+    onClick(ButtonB3G, [this] { ButtonB3GClick(); });
+    onClick(ButtonB3V, [this] { ButtonB3VClick(); });
+    onClick(ButtonB3D, [this] { ButtonB3DClick(); });
+    onClick(ButtonM1, [this] { ButtonM1Click(); });
+    onClick(ButtonM2, [this] { ButtonM2Click(); });
+    onClick(ButtonM3, [this] { ButtonM3Click(); });
+    onClick(ButtonM4, [this] { ButtonM4Click(); });
     // Only a choice made by the user changes the session; the enter routine's own
     // selection must not run the handlers again.
     connect(ComboBoxB1, &QComboBox::activated, this, [this] { ComboBoxB1Change(); });

@@ -347,20 +347,21 @@ TEST_F(SessionControl, GoViewAndExportOpenTheirScreens) {
     struct Case {
         const char* name;
         int material;
-        void (TFRMSC::*handler)();
-        int mode;   // PreparationMode afterwards; 0: left as it was
-        int opens;  // the screen shown afterwards
+        void (*press)(TFRMSC&);  // a plain function: GCC's sanitizers misread member pointers
+        int mode;                // PreparationMode afterwards; 0: left as it was
+        int opens;               // the screen shown afterwards
     };
     const Case cases[] = {
-        {"stock Go", 1, &TFRMSC::ButtonB1GClick, 1, ScreenSolutions},
-        {"stock View", 2, &TFRMSC::ButtonB1VClick, 2, ScreenSolutions},
-        {"solution Go, AMMP", 1, &TFRMSC::ButtonB2GClick, 3, ScreenSolutions},
-        {"solution View, Acenaphthene", 2, &TFRMSC::ButtonB2VClick, 4, ScreenSolutions},
-        {"solution Go, Copolymer-1", 3, &TFRMSC::ButtonB2GClick, 3, ScreenPolymer},
-        {"solution View, Copolymer-3", 5, &TFRMSC::ButtonB2VClick, 4, ScreenPolymer},
-        {"spectrum Go", 1, &TFRMSC::ButtonB3GClick, 0, ScreenMeasurement},
-        {"spectrum View", 4, &TFRMSC::ButtonB3VClick, 0, ScreenMeasurement},
-        {"Export", 2, &TFRMSC::ButtonM1Click, 0, ScreenExport},
+        {"stock Go", 1, +[](TFRMSC& f) { f.ButtonB1GClick(); }, 1, ScreenSolutions},
+        {"stock View", 2, +[](TFRMSC& f) { f.ButtonB1VClick(); }, 2, ScreenSolutions},
+        {"solution Go, AMMP", 1, +[](TFRMSC& f) { f.ButtonB2GClick(); }, 3, ScreenSolutions},
+        {"solution View, Acenaphthene", 2, +[](TFRMSC& f) { f.ButtonB2VClick(); }, 4,
+         ScreenSolutions},
+        {"solution Go, Copolymer-1", 3, +[](TFRMSC& f) { f.ButtonB2GClick(); }, 3, ScreenPolymer},
+        {"solution View, Copolymer-3", 5, +[](TFRMSC& f) { f.ButtonB2VClick(); }, 4, ScreenPolymer},
+        {"spectrum Go", 1, +[](TFRMSC& f) { f.ButtonB3GClick(); }, 0, ScreenMeasurement},
+        {"spectrum View", 4, +[](TFRMSC& f) { f.ButtonB3VClick(); }, 0, ScreenMeasurement},
+        {"Export", 2, +[](TFRMSC& f) { f.ButtonM1Click(); }, 0, ScreenExport},
     };
     ResetSession();
     LoggedIn = true;
@@ -369,7 +370,7 @@ TEST_F(SessionControl, GoViewAndExportOpenTheirScreens) {
         ShowScreen(ScreenSessionControl);
         SessionRecord.CurrentMaterial = c.material;
         PreparationMode = 0;
-        (FRMSC->*c.handler)();
+        c.press(*FRMSC);
         EXPECT_EQ(PreparationMode, c.mode);
         EXPECT_TRUE(Screen(c.opens)->isVisible());
         EXPECT_FALSE(FRMSC->isVisible());
