@@ -1,15 +1,449 @@
 #include "screens/f03_session.h"
 
-namespace pelmora {
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 
-TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Quarv - Pelmora - Session Control"), ScreenStyle{}) {
-    UseHandCursors(false);
+#include "app/common.h"
+#include "app/settings/supervisor_settings.h"
+#include "model/session_edits.h"
+#include "model/session_files.h"
+
+namespace pelmora {
+namespace {
+
+const QString InvalidStudentLogin = QStringLiteral("Invalid Student Login.");
+
+const QString HelpText = QStringLiteral(
+    "Students\n\n"
+    "Type the session reference and the password your supervisor gave you, then press "
+    "Student Login.\n\n"
+    "Work down the steps: choose a material, prepare its stock solution (AMMP and "
+    "Acenaphthene only), then choose a measurement number, prepare that solution and "
+    "measure its spectrum. Go starts a step, View shows a finished one, Delete undoes it.\n\n"
+    "Your work is saved after every step. Export writes your spectra to a file for a "
+    "spreadsheet.\n\n"
+    "Supervisors\n\n"
+    "Supervisor Login leads to the creation of session files, one for each student or "
+    "group, with its own reference, password and label percentages.");
+
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(geometry);
+    return bevel;
 }
 
-void TFRMSC::ResetTFRMSC() {}
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    QLabel* label = PlaceLabel(parent, text, left, top);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
 
-void TFRMSC::EnterScreen() {
-    ResetTFRMSC();
+QLabel* MakeStepLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    QLabel* label = MakeLabel(parent, name, text, left, top);
+    QPalette blue = label->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(blue);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    MakeEnterMoveFocus(edit);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    list->addItems(items);
+    list->setGeometry(geometry);
+    return list;
+}
+
+// The step check boxes only show whether a step is done; the user never ticks them.
+QCheckBox* MakeStepCheckBox(QWidget* parent, const char* name, const QString& text, int left,
+                            int top) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->move(left, top);
+    box->adjustSize();
+    box->setEnabled(false);
+    // Never enabled, yet read all the time: the usual pale grey of a disabled control
+    // is hard to read on the aqua background, so a darker grey is used.
+    QPalette readable = box->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        readable.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+    box->setPalette(readable);
+    return box;
+}
+
+QStringList MeasurementNumbers() {
+    QStringList numbers;
+    for (int k = 1; k <= MeasurementCount; ++k)
+        numbers << QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+    return numbers;
+}
+
+int CurrentMaterial() {
+    return SessionRecord.CurrentMaterial;
+}
+
+// The measurement number of the current material, 0 when the material is none of the five.
+int CurrentMeasurementNumber() {
+    const int m = SessionRecord.CurrentMaterial;
+    return PerMaterial<std::int32_t>::contains(m) ? SessionRecord.CurrentMeasurement[m] : 0;
+}
+
+int SolutionScreenFor(int m) {
+    return m <= 2 ? ScreenSolutions : ScreenPolymer;
+}
+
+}  // namespace
+
+QValidator::State UpperCaseValidator::validate(QString& input, int& position) const {
+    input = input.toUpper();
+    position = std::min(position, static_cast<int>(input.size()));
+    return Acceptable;
+}
+
+TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Quarv - Pelmora - Session Control"), ScreenStyle{}) {
+    CreateLoginBlock();
+    CreateWorkflowBlock();
+    CreateHelpAndButtons();
+    ConnectHandlers();
+    SetTabOrder({EditA1,    EditA2,    ButtonA1,   ButtonA2,   ComboBoxB1, CheckBoxB1,
+                 ButtonB1V, ButtonB1G, ButtonB1D,  ComboBoxB2, CheckBoxB2, ButtonB2G,
+                 ButtonB2V, ButtonB2D, CheckBoxB3, ButtonB3G,  ButtonB3V,  ButtonB3D,
+                 ButtonM1,  ButtonM2,  ButtonM3,   ButtonM4});
+    UseHandCursors(true);
+    ResetSessionControlScreen();
+}
+
+void TFRMSC::CreateLoginBlock() {
+    BevelA = MakeBevel(this, "BevelA", QRect(16, 16, 376, 130));
+    LabelA1 = MakeLabel(this, "LabelA1", QStringLiteral("Session reference:"), 48, 32);
+    LabelA2 = MakeLabel(this, "LabelA2", QStringLiteral("Password:"), 48, 59);
+    LabelA3 = MakeLabel(this, "LabelA3", QStringLiteral("Student name:"), 48, 86);
+    EditA1 = MakeEdit(this, "EditA1", QRect(184, 28, 192, 21));
+    EditA1->setValidator(new UpperCaseValidator(EditA1));
+    EditA2 = MakeEdit(this, "EditA2", QRect(184, 54, 192, 21));
+    EditA2->setEchoMode(QLineEdit::Password);
+    EditA2->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    LabelA4 = MakeLabel(this, "LabelA4", QString(), 190, 86);
+    LabelA4->resize(196, LabelA3->height());
+    ButtonA1 =
+        MakeButton(this, "ButtonA1", QStringLiteral("Supervisor Login"), QRect(48, 112, 100, 25));
+    ButtonA2 =
+        MakeButton(this, "ButtonA2", QStringLiteral("Student Login"), QRect(276, 112, 100, 25));
+}
+
+void TFRMSC::CreateWorkflowBlock() {
+    BevelB = MakeBevel(this, "BevelB", QRect(16, 160, 376, 272));
+    LabelB1 =
+        MakeStepLabel(this, "LabelB1", QStringLiteral("Step 1 - Select the material"), 48, 171);
+    ComboBoxB1 = MakeList(
+        this, "ComboBoxB1",
+        {QStringLiteral("AMMP"), QStringLiteral("Acenaphthene"), QStringLiteral("Copolymer-1"),
+         QStringLiteral("Copolymer-2"), QStringLiteral("Copolymer-3")},
+        QRect(48, 194, 136, 21));
+    LabelB2 = MakeStepLabel(
+        this, "LabelB2",
+        QStringLiteral("Step 2 - Prepare a stock solution (acenaphthene / anthracene only)"), 48,
+        233);
+    CheckBoxB1 =
+        MakeStepCheckBox(this, "CheckBoxB1", QStringLiteral("Stock solution prepared"), 48, 260);
+    ButtonB1G = MakeButton(this, "ButtonB1G", QStringLiteral("Go"), QRect(184, 256, 48, 25));
+    ButtonB1V = MakeButton(this, "ButtonB1V", QStringLiteral("View"), QRect(254, 256, 48, 25));
+    ButtonB1D = MakeButton(this, "ButtonB1D", QStringLiteral("Delete"), QRect(328, 256, 48, 25));
+    LabelB3 =
+        MakeStepLabel(this, "LabelB3",
+                      QStringLiteral("Step 3 - Prepare and measure an absorption sample"), 48, 302);
+    ComboBoxB2 = MakeList(this, "ComboBoxB2", MeasurementNumbers(), QRect(48, 327, 51, 21));
+    LabelB4 = MakeLabel(this, "LabelB4", QStringLiteral("Measurement number (01 to 10)"), 112, 331);
+    CheckBoxB2 = MakeStepCheckBox(this, "CheckBoxB2", QStringLiteral("Solution prepared"), 48, 367);
+    ButtonB2G = MakeButton(this, "ButtonB2G", QStringLiteral("Go"), QRect(184, 363, 48, 25));
+    ButtonB2V = MakeButton(this, "ButtonB2V", QStringLiteral("View"), QRect(256, 363, 48, 25));
+    ButtonB2D = MakeButton(this, "ButtonB2D", QStringLiteral("Delete"), QRect(328, 363, 48, 25));
+    CheckBoxB3 = MakeStepCheckBox(this, "CheckBoxB3", QStringLiteral("Spectrum measured"), 48, 402);
+    ButtonB3G = MakeButton(this, "ButtonB3G", QStringLiteral("Go"), QRect(184, 398, 48, 25));
+    ButtonB3V = MakeButton(this, "ButtonB3V", QStringLiteral("View"), QRect(256, 398, 48, 25));
+    ButtonB3D = MakeButton(this, "ButtonB3D", QStringLiteral("Delete"), QRect(328, 398, 48, 25));
+}
+
+void TFRMSC::CreateHelpAndButtons() {
+    BevelM = MakeBevel(this, "BevelM", QRect(405, 16, 203, 416));
+    LabelM1 = new QLabel(HelpText, this);
+    LabelM1->setObjectName(QStringLiteral("LabelM1"));
+    LabelM1->setGeometry(416, 30, 176, 390);
+    LabelM1->setWordWrap(true);
+    LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Export"), QRect(16, 448, 75, 25));
+    ButtonM2 = MakeButton(this, "ButtonM2", QStringLiteral("Reset"), QRect(216, 448, 75, 25));
+    ButtonM3 = MakeButton(this, "ButtonM3", QStringLiteral("Log Out"), QRect(317, 448, 75, 25));
+    ButtonM4 = MakeButton(this, "ButtonM4", QStringLiteral("Exit"), QRect(533, 448, 75, 25));
+}
+
+void TFRMSC::ConnectHandlers() {
+    const auto onClick = [this](QPushButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    onClick(ButtonA1, [this] { ButtonA1Click(); });
+    onClick(ButtonA2, [this] { ButtonA2Click(); });
+    onClick(ButtonB1G, [this] { ButtonB1GClick(); });
+    onClick(ButtonB1V, [this] { ButtonB1VClick(); });
+    onClick(ButtonB1D, [this] { ButtonB1DClick(); });
+    onClick(ButtonB2G, [this] { ButtonB2GClick(); });
+    onClick(ButtonB2V, [this] { ButtonB2VClick(); });
+    onClick(ButtonB2D, [this] { ButtonB2DClick(); });
+    onClick(ButtonB3G, [this] { ButtonB3GClick(); });
+    onClick(ButtonB3V, [this] { ButtonB3VClick(); });
+    onClick(ButtonB3D, [this] { ButtonB3DClick(); });
+    onClick(ButtonM1, [this] { ButtonM1Click(); });
+    onClick(ButtonM2, [this] { ButtonM2Click(); });
+    onClick(ButtonM3, [this] { ButtonM3Click(); });
+    onClick(ButtonM4, [this] { ButtonM4Click(); });
+    // Only a choice made by the user changes the session; the enter routine's own
+    // selection must not run the handlers again.
+    connect(ComboBoxB1, &QComboBox::activated, this, [this] { ComboBoxB1Change(); });
+    connect(ComboBoxB2, &QComboBox::activated, this, [this] { ComboBoxB2Change(); });
+}
+
+void TFRMSC::ResetSessionControlScreen() {
+    for (QWidget* w : {static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
+                       static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2)})
+        w->setEnabled(false);
+    EditA1->clear();
+    EditA2->clear();
+    LabelA4->clear();
+    for (QComboBox* list : {ComboBoxB1, ComboBoxB2}) {
+        list->setCurrentIndex(0);
+        list->setEnabled(false);
+    }
+    for (QCheckBox* box : {CheckBoxB1, CheckBoxB2, CheckBoxB3})
+        box->setChecked(false);
+    for (QPushButton* button :
+         {ButtonB1G, ButtonB1V, ButtonB1D, ButtonB2G, ButtonB2V, ButtonB2D, ButtonB3G, ButtonB3V,
+          ButtonB3D, ButtonM1, ButtonM2, ButtonM3, ButtonM4})
+        button->setEnabled(false);
+}
+
+void TFRMSC::EnterSessionControlScreen() {
+    // The reset disables every control for a moment; a control that is enabled again
+    // afterwards (the list the user is choosing in) keeps the keyboard focus.
+    const QPointer<QWidget> focused = focusWidget();
+    ResetSessionControlScreen();
+    // A record whose selection lies outside the two lists cannot be shown: such a
+    // session goes back to the login block rather than being indexed with it.
+    if (LoggedIn && !IsPlausibleSessionRecord(SessionRecord))
+        LoggedIn = false;
+    if (!LoggedIn) {
+        for (QWidget* w : {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2),
+                           static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
+                           static_cast<QWidget*>(ButtonM4)})
+            w->setEnabled(true);
+        EditA1->setFocus();
+        return;
+    }
+    ShowWorkflow();
+    if (focused != nullptr && focused->isEnabled())
+        focused->setFocus();
+}
+
+void TFRMSC::ShowWorkflow() {
+    EditA1->setText(FromRecordString(SessionRecord.SessionReference.str()));
+    EditA2->setText(FromRecordString(SessionRecord.SessionPassword.str()));
+    LabelA4->setText(FromRecordString(SessionRecord.StudentName.str()));
+    for (QPushButton* button : {ButtonM1, ButtonM2, ButtonM3, ButtonM4})
+        button->setEnabled(true);
+    const int m = CurrentMaterial();
+    ComboBoxB1->setEnabled(true);
+    ComboBoxB1->setCurrentIndex(m - 1);
+    if (m <= 2 && !ShowStockRow(m))
+        return;
+    const int k = SessionRecord.CurrentMeasurement[m];
+    if (ShowSolutionRow(m, k))
+        ShowSpectrumRow(m, k);
+}
+
+// True when the stock solution is prepared, so that step 3 opens.
+bool TFRMSC::ShowStockRow(int m) {
+    const bool prepared = SessionRecord.StockPrepared[m] != 0;
+    CheckBoxB1->setChecked(prepared);
+    ButtonB1G->setEnabled(!prepared);
+    ButtonB1V->setEnabled(prepared);
+    ButtonB1D->setEnabled(prepared);
+    return prepared;
+}
+
+// True when the solution is prepared, so that its spectrum can be measured.
+bool TFRMSC::ShowSolutionRow(int m, int k) {
+    ComboBoxB2->setEnabled(true);
+    ComboBoxB2->setCurrentIndex(k - 1);
+    const bool prepared = SessionRecord.SolutionPrepared[m][k] != 0;
+    CheckBoxB2->setChecked(prepared);
+    ButtonB2G->setEnabled(!prepared);
+    ButtonB2V->setEnabled(prepared);
+    ButtonB2D->setEnabled(prepared);
+    return prepared;
+}
+
+void TFRMSC::ShowSpectrumRow(int m, int k) {
+    const bool measured = SessionRecord.SpectrumMeasured[m][k] != 0;
+    CheckBoxB3->setChecked(measured);
+    ButtonB3G->setEnabled(!measured);
+    ButtonB3V->setEnabled(measured);
+    ButtonB3D->setEnabled(measured);
+}
+
+void TFRMSC::ButtonA1Click() {
+    // Checking a changed password takes a moment on purpose (a slow hash).
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool valid = IsSupervisorLogin(EditA1->text(), EditA2->text());
+    QGuiApplication::restoreOverrideCursor();
+    if (valid)
+        ShowScreen(ScreenSupervisor);
+    else
+        InfoBox(QStringLiteral("Invalid Supervisor Login."));
+}
+
+void TFRMSC::ButtonA2Click() {
+    const QString reference = EditA1->text();
+    // A reference that could name a file outside the sessions folder opens nothing.
+    if (!SessionFileName(ToRecordString(reference))) {
+        InfoBox(InvalidStudentLogin);
+        return;
+    }
+    LoadSession(reference);
+    if (reference.isEmpty())
+        SessionRecord.SessionReference.assign("Dummy");  // an empty reference never matches
+    if (FromRecordString(SessionRecord.SessionReference.str()) != reference ||
+        FromRecordString(SessionRecord.SessionPassword.str()) != EditA2->text() ||
+        !IsPlausibleSessionRecord(SessionRecord)) {
+        InfoBox(InvalidStudentLogin);
+        return;
+    }
+    LabelA4->setText(FromRecordString(SessionRecord.StudentName.str()));
+    LoggedIn = true;
+    EnterSessionControlScreen();
+}
+
+void TFRMSC::ComboBoxB1Change() {
+    const int item = ComboBoxB1->currentIndex();
+    if (item < 0)
+        return;
+    SessionRecord.CurrentMaterial = item + 1;
+    EnterSessionControlScreen();
+}
+
+void TFRMSC::ComboBoxB2Change() {
+    const int item = ComboBoxB2->currentIndex();
+    const int m = CurrentMaterial();
+    if (item < 0 || !PerMaterial<std::int32_t>::contains(m))
+        return;
+    SessionRecord.CurrentMeasurement[m] = item + 1;
+    EnterSessionControlScreen();
+}
+
+void TFRMSC::ButtonB1GClick() {
+    PreparationMode = 1;
+    ShowScreen(ScreenSolutions);
+}
+
+void TFRMSC::ButtonB1VClick() {
+    PreparationMode = 2;
+    ShowScreen(ScreenSolutions);
+}
+
+void TFRMSC::ButtonB2GClick() {
+    PreparationMode = 3;
+    ShowScreen(SolutionScreenFor(CurrentMaterial()));
+}
+
+void TFRMSC::ButtonB2VClick() {
+    PreparationMode = 4;
+    ShowScreen(SolutionScreenFor(CurrentMaterial()));
+}
+
+void TFRMSC::ButtonB3GClick() {
+    ShowScreen(ScreenMeasurement);
+}
+
+void TFRMSC::ButtonB3VClick() {
+    ShowScreen(ScreenMeasurement);
+}
+
+void TFRMSC::ButtonM1Click() {
+    ShowScreen(ScreenExport);
+}
+
+void TFRMSC::FinishDelete() {
+    SaveSession();
+    EnterSessionControlScreen();
+}
+
+void TFRMSC::ButtonB1DClick() {
+    if (!ConfirmBox(QStringLiteral("This will reset the stock solution. It will also delete\r\n"
+                                   "all measurements made using the stock solution.\r\n"
+                                   "Are you sure?")))
+        return;
+    DeleteStockSolution(SessionRecord, CurrentMaterial());
+    FinishDelete();
+}
+
+void TFRMSC::ButtonB2DClick() {
+    if (!ConfirmBox(QStringLiteral("This will delete the solution. It will also delete\r\n"
+                                   "any measurement made using the solution.\r\n"
+                                   "Are you sure?")))
+        return;
+    DeleteSolution(SessionRecord, CurrentMaterial(), CurrentMeasurementNumber());
+    FinishDelete();
+}
+
+void TFRMSC::ButtonB3DClick() {
+    if (!ConfirmBox(QStringLiteral("This will delete the measurements\r\nAre you sure?")))
+        return;
+    DeleteSpectrum(SessionRecord, CurrentMaterial(), CurrentMeasurementNumber());
+    FinishDelete();
+}
+
+void TFRMSC::ButtonM2Click() {
+    if (!ConfirmBox(QStringLiteral("This will erase all data.\r\nAre you sure?")))
+        return;
+    ResetSession();
+    SaveSession();
+    EnterSessionControlScreen();
+}
+
+void TFRMSC::ButtonM3Click() {
+    if (!ConfirmBox(QStringLiteral("This will end your session.\r\nAre you sure?")))
+        return;
+    SaveSession();
+    ResetSession();
+    LoggedIn = false;
+    EnterSessionControlScreen();
+}
+
+void TFRMSC::ButtonM4Click() {
+    if (ConfirmBox(QStringLiteral("This will end the program.\r\nAre you sure?")))
+        EndProgram();
 }
 
 }  // namespace pelmora

@@ -1,15 +1,221 @@
 #include "screens/f04_supervisor.h"
 
-namespace pelmora {
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
-TFRMSU::TFRMSU() : ScreenForm(QStringLiteral("Quarv - Pelmora - Supervisor Screen"), ScreenStyle{}) {
-    UseHandCursors(false);
+#include "app/common.h"
+#include "model/session_creation.h"
+#include "model/session_files.h"
+#include "screens/f03_session.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int FieldLeft = 28;      // labels inside the bevels
+constexpr int TextEditLeft = 160;  // reference, password, name
+constexpr int PercentEditLeft = 380;
+
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(geometry);
+    return bevel;
 }
 
-void TFRMSU::ResetTFRMSU() {}
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    QLabel* label = PlaceLabel(parent, text, left, top);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
 
-void TFRMSU::EnterScreen() {
-    ResetTFRMSU();
+QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text, int pixels, int left,
+                    int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(ScreenFont(pixels, true));
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+// An edit whose label stands to its left, the label's text centred on the edit's line.
+QLineEdit* MakeField(QWidget* parent, const char* editName, const char* labelName,
+                     const QString& labelText, QLabel*& label, QRect geometry) {
+    label = MakeLabel(parent, labelName, labelText, FieldLeft, geometry.top() + 4);
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(editName));
+    edit->setGeometry(geometry);
+    MakeEnterMoveFocus(edit);
+    return edit;
+}
+
+}  // namespace
+
+TFRMSU::TFRMSU()
+    : ScreenForm(QStringLiteral("Quarv - Pelmora - Supervisor Screen"), ScreenStyle{}) {
+    CreateTitleAndTextFields();
+    CreatePercentageFields();
+    Button1 = new QPushButton(QStringLiteral("Generate session file"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(16, 420, 150, 25);
+    CheckBox1 = new QCheckBox(QStringLiteral("Save Text Record"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->move(186, 424);
+    CheckBox1->adjustSize();
+    Button2 = new QPushButton(QStringLiteral("Return"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(529, 420, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    SetTabOrder(
+        {EditB1, EditB2, EditB3, EditC1, EditC2, EditC3, EditC4, Button1, CheckBox1, Button2});
+    UseHandCursors(true);
+    ResetSupervisorScreen();
+}
+
+void TFRMSU::CreateTitleAndTextFields() {
+    Bevel1 = MakeBevel(this, "Bevel1", QRect(16, 12, 588, 92));
+    LabelA1 = MakeHeading(this, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 16,
+                          FieldLeft, 20);
+    LabelA2 = MakeLabel(
+        this, "LabelA2",
+        QStringLiteral("A different session can be created for each student or group of "
+                       "students running\n"
+                       "the experiment. To create a session file, simply fill in the details "
+                       "in the form below\n"
+                       "then press the <Generate session file> button."),
+        FieldLeft, 46);
+    LabelA2->setTextFormat(Qt::PlainText);
+    LabelA2->adjustSize();
+
+    Bevel2 = MakeBevel(this, "Bevel2", QRect(16, 114, 588, 96));
+    EditB1 = MakeField(this, "EditB1", "LabelB1", QStringLiteral("Session reference"), LabelB1,
+                       QRect(TextEditLeft, 124, 220, 21));
+    EditB1->setValidator(new UpperCaseValidator(EditB1));
+    EditB2 = MakeField(this, "EditB2", "LabelB2", QStringLiteral("Password"), LabelB2,
+                       QRect(TextEditLeft, 152, 220, 21));
+    EditB3 = MakeField(this, "EditB3", "LabelB3", QStringLiteral("Student name"), LabelB3,
+                       QRect(TextEditLeft, 180, 220, 21));
+}
+
+void TFRMSU::CreatePercentageFields() {
+    LabelC0 = MakeHeading(
+        this, "LabelC0", QStringLiteral("Specify the percentages by weight of the aromatic labels"),
+        13, 16, 222);
+    Bevel3 = MakeBevel(this, "Bevel3", QRect(16, 244, 588, 37));
+    EditC1 =
+        MakeField(this, "EditC1", "LabelC1",
+                  QStringLiteral("Percentage by weight of AMMA in \"Copolymer-1\"   (0.1 - 3.0)"),
+                  LabelC1, QRect(PercentEditLeft, 252, 64, 21));
+    Bevel4 = MakeBevel(this, "Bevel4", QRect(16, 289, 588, 37));
+    EditC2 =
+        MakeField(this, "EditC2", "LabelC2",
+                  QStringLiteral("Percentage be weight of  ACE   in \"Copolymer-2\"   (0.1 - 3.0)"),
+                  LabelC2, QRect(PercentEditLeft, 297, 64, 21));
+    Bevel5 = MakeBevel(this, "Bevel5", QRect(16, 334, 588, 66));
+    EditC3 =
+        MakeField(this, "EditC3", "LabelC3",
+                  QStringLiteral("Percentage by weight of AMMA in \"Copolymer-3\"   (0.1 - 3.0)"),
+                  LabelC3, QRect(PercentEditLeft, 342, 64, 21));
+    EditC4 =
+        MakeField(this, "EditC4", "LabelC4",
+                  QStringLiteral("Percentage be weight of  ACE   in \"Copolymer-3\"   (0.1 - 3.0)"),
+                  LabelC4, QRect(PercentEditLeft, 370, 64, 21));
+}
+
+std::array<QLineEdit*, 4> TFRMSU::PercentageEdits() const {
+    return {EditC1, EditC2, EditC3, EditC4};
+}
+
+void TFRMSU::ResetSupervisorScreen() {
+    EditB1->clear();
+    EditB2->clear();
+    EditB3->clear();
+    for (QLineEdit* edit : PercentageEdits())
+        edit->setText(QStringLiteral("1.00"));
+}
+
+void TFRMSU::EnterSupervisorScreen() {
+    ResetSupervisorScreen();
+    ResetSession();
+    EditB1->setFocus();
+}
+
+void TFRMSU::Button1Click() {
+    FillSessionHeader(SessionRecord.HeaderBlock, PELMORA_VERSION);
+    // The reference names both files; one that could leave the sessions folder is
+    // refused like an empty one.
+    const std::string reference = ToRecordString(EditB1->text());
+    if (reference.empty() || !SessionFileName(reference)) {
+        EditB1->setFocus();
+        InfoBox(QStringLiteral("Invalid filename."));
+        return;
+    }
+    StoreTexts();
+    if (!StorePercentages())
+        return;
+    if (SaveSession())
+        InfoBox(QStringLiteral("Session file created."));
+    if (CheckBox1->isChecked())
+        WriteTextRecord();
+}
+
+// The record holds 32 single-byte characters of each; the edits then show what was kept.
+void TFRMSU::StoreTexts() {
+    SessionRecord.SessionReference.assign(ToRecordString(EditB1->text()));
+    SessionRecord.SessionPassword.assign(ToRecordString(EditB2->text()));
+    SessionRecord.StudentName.assign(ToRecordString(EditB3->text()));
+    EditB1->setText(FromRecordString(SessionRecord.SessionReference.str()));
+    EditB2->setText(FromRecordString(SessionRecord.SessionPassword.str()));
+    EditB3->setText(FromRecordString(SessionRecord.StudentName.str()));
+}
+
+// Each edit in turn: the first bad one stops with its message, the earlier ones
+// already show and hold their values.
+bool TFRMSU::StorePercentages() {
+    const std::array<QLineEdit*, 4> edits = PercentageEdits();
+    for (int n = 1; n <= 4; ++n) {
+        QLineEdit* edit = edits[static_cast<std::size_t>(n - 1)];
+        const std::optional<float> value = ParseLabelPercent(edit->text().toStdString());
+        if (!value) {
+            edit->setFocus();
+            InfoBox(QStringLiteral("Invalid value."));
+            return false;
+        }
+        edit->setText(QString::fromStdString(FormatLabelPercent(*value)));
+        SessionRecord.LabelPercent[n] = *value;
+    }
+    return true;
+}
+
+void TFRMSU::WriteTextRecord() {
+    SessionTextRecordFields fields;
+    fields.reference = ToRecordString(EditB1->text());
+    fields.password = ToRecordString(EditB2->text());
+    fields.studentName = ToRecordString(EditB3->text());
+    const std::array<QLineEdit*, 4> edits = PercentageEdits();
+    for (std::size_t n = 0; n < 4; ++n)
+        fields.percent[n] = ToRecordString(edits[n]->text());
+    const std::optional<std::string> path = SessionTextRecordName(fields.reference);
+    const std::string text = SessionTextRecord(fields);
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    // A supervisor who was told nothing would hand out a record that does not exist.
+    if (!path ||
+        !WriteFileAtomically(
+            QString::fromLatin1(path->data(), static_cast<qsizetype>(path->size())), bytes))
+        InfoBox(QStringLiteral("Text record creation failed."));
+}
+
+void TFRMSU::Button2Click() {
+    ShowScreen(ScreenSessionControl);
 }
 
 }  // namespace pelmora

@@ -1,0 +1,83 @@
+#include "model/session_creation.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "model/numfmt.h"
+
+namespace pelmora {
+namespace {
+
+// "0.1.0" -> {0, 1, 0}; missing or unreadable parts stay 0.
+std::array<std::int32_t, 3> VersionNumbers(std::string_view version) {
+    std::array<std::int32_t, 3> numbers{};
+    for (std::int32_t& n : numbers) {
+        const auto result = std::from_chars(version.data(), version.data() + version.size(), n);
+        if (result.ec != std::errc())
+            break;
+        version.remove_prefix(static_cast<std::size_t>(result.ptr - version.data()));
+        if (!version.starts_with('.'))
+            break;
+        version.remove_prefix(1);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+void FillSessionHeader(THeaderBlock& header, std::string_view programVersion) {
+    const std::array<std::int32_t, 3> version = VersionNumbers(programVersion);
+    header.Words[0] = 1;
+    header.Words[1] = version[0];
+    header.Words[2] = version[1];
+    header.Words[3] = version[2];
+    header.Title = {};
+    header.Title.assign("Quarv Pelmora session file");
+    header.Creator = {};
+    header.Creator.assign(std::string("Pelmora ").append(programVersion));
+}
+
+std::optional<float> ParseLabelPercent(std::string_view text) {
+    const std::optional<double> number = ParseReal(text);
+    // Anything beyond the float range is far outside the allowed range; converting
+    // it to float would not be defined.
+    if (!number || !(std::fabs(*number) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    const auto value = static_cast<float>(*number);
+    const auto compared = static_cast<double>(value);
+    if (compared < LowestLabelPercent || compared > HighestLabelPercent)
+        return std::nullopt;
+    return value;
+}
+
+std::string FormatLabelPercent(float value) {
+    return FormatFixed(static_cast<double>(value), 6, 2);
+}
+
+std::string SessionTextRecord(const SessionTextRecordFields& f) {
+    static constexpr std::string_view PercentLabels[4] = {
+        "Copolymer 1 - Percentage by weight AMMA : ",
+        "Copolymer 2 - Percentage by weight ACE  : ",
+        "Copolymer 3 - Percentage by weight AMMA : ",
+        "Copolymer 3 - Percentage by weight ACE  : ",
+    };
+    std::string text;
+    const auto line = [&text](std::string_view a, std::string_view b = {}) {
+        text.append(a).append(b).append("\r\n");
+    };
+    line("Quarv - Software Development Template");
+    line("");
+    line("Session reference : ", f.reference);
+    line("Password          : ", f.password);
+    line("Student names     : ", f.studentName);
+    line("");
+    line("Percentage values:");
+    line("");
+    for (std::size_t n = 0; n < 4; ++n)
+        line(PercentLabels[n], f.percent[n]);
+    line("");
+    return text;
+}
+
+}  // namespace pelmora

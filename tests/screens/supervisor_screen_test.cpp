@@ -1,0 +1,298 @@
+// The supervisor screen: generating session files and text records from what the
+// supervisor types, the checks in their order, and a student using the new session.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/session_creation.h"
+#include "screens/f03_session.h"
+#include "screens/f04_supervisor.h"
+#include "screens/screens.h"
+#include "support/scripted.h"
+#include "tests/screens/session_screens_helpers.h"
+
+namespace pelmora {
+namespace {
+
+using namespace pelmora::testing;
+
+const QString SessionFileCreated = QStringLiteral("Session file created.");
+const QString InvalidFilename = QStringLiteral("Invalid filename.");
+const QString InvalidValue = QStringLiteral("Invalid value.");
+
+class SupervisorScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartOfProgram();
+        ShowScreen(ScreenSupervisor);
+        FRMSU->CheckBox1->setChecked(false);
+    }
+    void TearDown() override { FRMSU->CheckBox1->setChecked(false); }
+
+    void Fill(const QString& reference, const QString& password, const QString& name,
+              const QStringList& percentages) {
+        FRMSU->EditB1->setText(reference);
+        FRMSU->EditB2->setText(password);
+        FRMSU->EditB3->setText(name);
+        QLineEdit* edits[] = {FRMSU->EditC1, FRMSU->EditC2, FRMSU->EditC3, FRMSU->EditC4};
+        for (int n = 0; n < 4; ++n)
+            edits[n]->setText(percentages.value(n, QStringLiteral("1.00")));
+    }
+    QStringList PercentTexts() const {
+        return {FRMSU->EditC1->text(), FRMSU->EditC2->text(), FRMSU->EditC3->text(),
+                FRMSU->EditC4->text()};
+    }
+    QStringList SessionFiles() const {
+        return QDir(QStringLiteral("Sessions")).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+
+    ScriptedDialogs dialogs;
+    TemporaryWorkingDirectory cwd;
+    TemporarySettings settings;
+};
+
+TEST_F(SupervisorScreen, EnteringResetsTheFieldsAndTheWork) {
+    SessionRecord.StockPrepared[1] = 1;
+    SessionRecord.CurrentMaterial = 3;
+    FRMSU->EditB1->setText(QStringLiteral("OLD"));
+    FRMSU->CheckBox1->setChecked(true);
+    ShowScreen(ScreenSupervisor);
+    EXPECT_EQ(FRMSU->EditB1->text(), QString());
+    EXPECT_EQ(PercentTexts(), QStringList({"1.00", "1.00", "1.00", "1.00"}));
+    EXPECT_TRUE(FRMSU->CheckBox1->isChecked()) << "the text record choice is kept";
+    EXPECT_EQ(SessionRecord.StockPrepared[1], 0);
+    EXPECT_EQ(SessionRecord.CurrentMaterial, 1);
+    EXPECT_EQ(SessionRecord.SavedTransmittance[5][10][1200], 1.0F);
+}
+
+TEST_F(SupervisorScreen, CreatesTheSessionFileAndTextRecord) {
+    FRMSU->EditB1->setFocus();
+    TypeInto(FRMSU->EditB1, QStringLiteral("group7"));
+    EXPECT_EQ(FRMSU->EditB1->text(), QStringLiteral("GROUP7"));
+    FRMSU->EditB2->setText(QStringLiteral("Tulip"));
+    FRMSU->EditB3->setText(QStringLiteral("Ann Lee"));
+    FRMSU->EditC2->setText(QStringLiteral("0.1"));
+    FRMSU->EditC3->setText(QStringLiteral(" 2.5"));
+    FRMSU->EditC4->setText(QStringLiteral("2.345"));
+    FRMSU->CheckBox1->setChecked(true);
+    FRMSU->Button1->click();
+
+    EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
+    EXPECT_EQ(PercentTexts(), QStringList({"  1.00", "  0.10", "  2.50", "  2.35"}));
+    EXPECT_EQ(SessionFiles(), QStringList({"GROUP7.qvs", "GROUP7.txt"}));
+
+    auto onDisk = ReadRecordFile(SessionPath("GROUP7"));
+    ASSERT_NE(onDisk, nullptr);
+    EXPECT_EQ(onDisk->SessionReference.str(), "GROUP7");
+    EXPECT_EQ(onDisk->SessionPassword.str(), "Tulip");
+    EXPECT_EQ(onDisk->StudentName.str(), "Ann Lee");
+    EXPECT_EQ(onDisk->LabelPercent[1], 1.0F);
+    EXPECT_EQ(onDisk->LabelPercent[2], 0.1F);
+    EXPECT_EQ(onDisk->LabelPercent[3], 2.5F);
+    EXPECT_EQ(onDisk->LabelPercent[4], 2.345F);
+    EXPECT_EQ(onDisk->HeaderBlock.Words[0], 1);
+    EXPECT_EQ(onDisk->HeaderBlock.Creator.str(), "Pelmora " PELMORA_VERSION);
+    // Everything from the work fields on is a fresh session's.
+    auto fresh = NewSession("", "", "");
+    EXPECT_EQ(
+        std::memcmp(reinterpret_cast<const char*>(onDisk.get()) + 232,
+                    reinterpret_cast<const char*>(fresh.get()) + 232, SessionRecordSize - 232),
+        0);
+
+    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/GROUP7.txt")),
+              QByteArray("Quarv - Software Development Template\r\n"
+                         "\r\n"
+                         "Session reference : GROUP7\r\n"
+                         "Password          : Tulip\r\n"
+                         "Student names     : Ann Lee\r\n"
+                         "\r\n"
+                         "Percentage values:\r\n"
+                         "\r\n"
+                         "Copolymer 1 - Percentage by weight AMMA :   1.00\r\n"
+                         "Copolymer 2 - Percentage by weight ACE  :   0.10\r\n"
+                         "Copolymer 3 - Percentage by weight AMMA :   2.50\r\n"
+                         "Copolymer 3 - Percentage by weight ACE  :   2.35\r\n"
+                         "\r\n"));
+
+    // Generating again replaces both files without a question.
+    FRMSU->EditC1->setText(QStringLiteral("3"));
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos, QStringList({SessionFileCreated, SessionFileCreated}));
+    EXPECT_EQ(ReadRecordFile(SessionPath("GROUP7"))->LabelPercent[1], 3.0F);
+    EXPECT_TRUE(ReadWholeFile(QStringLiteral("Sessions/GROUP7.txt"))
+                    .contains("Copolymer 1 - Percentage by weight AMMA :   3.00\r\n"));
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(SupervisorScreen, WithoutTheTickNoTextRecordIsWritten) {
+    Fill(QStringLiteral("NOTEXT"), QString(), QString(), {});
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
+    EXPECT_EQ(SessionFiles(), QStringList{"NOTEXT.qvs"});
+}
+
+TEST_F(SupervisorScreen, EmptyOrRefusedReferencesAreInvalidFilenames) {
+    const QString references[] = {QString(),
+                                  QStringLiteral("../UP"),
+                                  QStringLiteral("A\\B"),
+                                  QStringLiteral("C:X"),
+                                  QStringLiteral("A\tB"),
+                                  QStringLiteral("A\nB")};
+    for (const QString& reference : references) {
+        SCOPED_TRACE(reference.toStdString());
+        dialogs.infos.clear();
+        FRMSU->CheckBox1->setChecked(true);
+        Fill(reference, QStringLiteral("p"), QStringLiteral("n"), {"7"});
+        FRMSU->EditC2->setFocus();
+        FRMSU->Button1Click();
+        EXPECT_EQ(dialogs.infos, QStringList{InvalidFilename});
+        EXPECT_EQ(FRMSU->focusWidget(), FRMSU->EditB1);
+        EXPECT_EQ(FRMSU->EditC1->text(), QStringLiteral("7")) << "nothing after the check ran";
+        EXPECT_TRUE(SessionFiles().isEmpty());
+        EXPECT_FALSE(QFile::exists(QStringLiteral("UP.qvs")));
+    }
+}
+
+TEST_F(SupervisorScreen, PercentageTexts) {
+    struct Case {
+        const char* text;
+        const char* shown;  // nullptr: refused with "Invalid value."
+        float stored;
+    };
+    const Case cases[] = {
+        {"0.1", "  0.10", 0.1F},  {"3", "  3.00", 3.0F},   {"3.0", "  3.00", 3.0F},
+        {" 2.5", "  2.50", 2.5F}, {"1e0", "  1.00", 1.0F}, {"3.0000001", "  3.00", 3.0F},
+        {"", nullptr, 0},         {"0.09", nullptr, 0},    {"3.01", nullptr, 0},
+        {"2,5", nullptr, 0},      {"2.5 ", nullptr, 0},    {"-1", nullptr, 0},
+        {"abc", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialogs.infos.clear();
+        QFile::remove(SessionPath("PCT"));
+        SessionRecord.LabelPercent[1] = -7.0F;
+        Fill(QStringLiteral("PCT"), QString(), QString(), {QString::fromLatin1(c.text)});
+        FRMSU->Button1->click();
+        if (c.shown != nullptr) {
+            EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
+            EXPECT_EQ(FRMSU->EditC1->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(SessionRecord.LabelPercent[1], c.stored);
+            ASSERT_NE(ReadRecordFile(SessionPath("PCT")), nullptr);
+            EXPECT_EQ(ReadRecordFile(SessionPath("PCT"))->LabelPercent[1], c.stored);
+        } else {
+            EXPECT_EQ(dialogs.infos, QStringList{InvalidValue});
+            EXPECT_EQ(FRMSU->focusWidget(), FRMSU->EditC1);
+            EXPECT_EQ(FRMSU->EditC1->text(), QString::fromLatin1(c.text)) << "left for mending";
+            EXPECT_EQ(SessionRecord.LabelPercent[1], -7.0F);
+            EXPECT_FALSE(QFile::exists(SessionPath("PCT")));
+        }
+    }
+}
+
+TEST_F(SupervisorScreen, ABadFourthPercentageStopsAfterTheFirstThreeAreStored) {
+    FRMSU->CheckBox1->setChecked(true);
+    Fill(QStringLiteral("FOURTH"), QStringLiteral("pw"), QStringLiteral("Kim"),
+         {"0.5", "1.5", "2", "3.5"});
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos, QStringList{InvalidValue});
+    EXPECT_EQ(FRMSU->focusWidget(), FRMSU->EditC4);
+    EXPECT_EQ(PercentTexts(), QStringList({"  0.50", "  1.50", "  2.00", "3.5"}));
+    EXPECT_EQ(SessionRecord.LabelPercent[1], 0.5F);
+    EXPECT_EQ(SessionRecord.LabelPercent[2], 1.5F);
+    EXPECT_EQ(SessionRecord.LabelPercent[3], 2.0F);
+    EXPECT_EQ(SessionRecord.SessionReference.str(), "FOURTH");
+    EXPECT_TRUE(SessionFiles().isEmpty());
+}
+
+TEST_F(SupervisorScreen, LongTextsAreCutTo32BytesEverywhere) {
+    const QString reference = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ");  // 40
+    const QString cut = reference.left(32);
+    // 31 characters, then one outside Latin-1 that must take exactly one byte.
+    const QString name = QStringLiteral("Zo\u00eb Lindqvist and Ravi Patel ab\u03a9mega!!!");
+    FRMSU->CheckBox1->setChecked(true);
+    Fill(reference, QString(40, QLatin1Char('p')), name, {});
+    FRMSU->Button1->click();
+
+    EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
+    EXPECT_EQ(FRMSU->EditB1->text(), cut);
+    EXPECT_EQ(FRMSU->EditB2->text(), QString(32, QLatin1Char('p')));
+    EXPECT_EQ(FRMSU->EditB3->text(), QStringLiteral("Zo\u00eb Lindqvist and Ravi Patel ab?"));
+    EXPECT_EQ(SessionFiles(), QStringList({cut + ".qvs", cut + ".txt"}));
+    auto onDisk = ReadRecordFile(SessionPath(cut));
+    ASSERT_NE(onDisk, nullptr);
+    EXPECT_EQ(onDisk->SessionReference.str(), cut.toStdString());
+    EXPECT_EQ(onDisk->StudentName.str(), "Zo\xEB Lindqvist and Ravi Patel ab?");
+    EXPECT_TRUE(ReadWholeFile(QStringLiteral("Sessions/") + cut + ".txt")
+                    .contains("Student names     : Zo\xEB Lindqvist and Ravi Patel ab?\r\n"));
+}
+
+TEST_F(SupervisorScreen, FailuresToWriteAreReported) {
+    // The text record's name taken by a folder: the session file is written, the record not.
+    ASSERT_TRUE(QDir(QStringLiteral("Sessions")).mkdir(QStringLiteral("BUSY.txt")));
+    FRMSU->CheckBox1->setChecked(true);
+    Fill(QStringLiteral("BUSY"), QString(), QString(), {});
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos,
+              QStringList({SessionFileCreated, QStringLiteral("Text record creation failed.")}));
+
+    // No sessions folder at all: both fail, and each says so.
+    dialogs.infos.clear();
+    ASSERT_TRUE(QDir(QStringLiteral("Sessions")).removeRecursively());
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos, QStringList({QStringLiteral("File creation failed."),
+                                          QStringLiteral("Text record creation failed.")}));
+}
+
+TEST_F(SupervisorScreen, EnterMovesAlongTheFieldsAndPressesNothing) {
+    QLineEdit* order[] = {FRMSU->EditB1, FRMSU->EditB2, FRMSU->EditB3, FRMSU->EditC1,
+                          FRMSU->EditC2, FRMSU->EditC3, FRMSU->EditC4};
+    FRMSU->EditB1->setText(QStringLiteral("ENTER"));
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        order[i]->setFocus();
+        PressEnter(order[i]);
+        QWidget* expected = i + 1 < std::size(order) ? static_cast<QWidget*>(order[i + 1])
+                                                     : static_cast<QWidget*>(FRMSU->Button1);
+        EXPECT_EQ(FRMSU->focusWidget(), expected) << i;
+    }
+    EXPECT_TRUE(dialogs.all.isEmpty());
+    EXPECT_TRUE(SessionFiles().isEmpty());
+    const QStringList tabOrder = {"EditB1", "EditB2", "EditB3",  "EditC1",    "EditC2",
+                                  "EditC3", "EditC4", "Button1", "CheckBox1", "Button2"};
+    EXPECT_EQ(TabOrderFrom(FRMSU->EditB1, tabOrder), tabOrder);
+    EXPECT_EQ(FRMSU->EditB2->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(FRMSU->EditC4->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(SupervisorScreen, ASupervisorCreatesASessionThatAStudentThenUses) {
+    ShowScreen(ScreenSessionControl);
+    FRMSC->EditA1->setText(QStringLiteral("ZANDO"));
+    FRMSC->EditA2->setText(QStringLiteral("lirvo"));
+    FRMSC->ButtonA1->click();
+    ASSERT_TRUE(FRMSU->isVisible());
+
+    Fill(QStringLiteral("LAB3"), QStringLiteral("Fern"), QStringLiteral("Group three"),
+         {"0.8", "1.2", "0.4", "0.6"});
+    FRMSU->Button1->click();
+    FRMSU->Button2->click();
+    ASSERT_TRUE(FRMSC->isVisible());
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_EQ(FRMSC->EditA1->text(), QString());
+
+    StartOfProgram();  // as if the program had been started again
+    FRMSC->EditA1->setText(QStringLiteral("LAB3"));
+    FRMSC->EditA2->setText(QStringLiteral("Fern"));
+    FRMSC->ButtonA2->click();
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_EQ(FRMSC->LabelA4->text(), QStringLiteral("Group three"));
+    EXPECT_EQ(SessionRecord.LabelPercent[3], 0.4F);
+    EXPECT_TRUE(FRMSC->ButtonB1G->isEnabled());
+    EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
+    LoggedIn = false;
+}
+
+}  // namespace
+}  // namespace pelmora
