@@ -15,7 +15,8 @@
 namespace pelmora {
 
 void RegisterScreenFonts() {
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    // Only the regular face: the bold copy is too thin, and Qt emboldens the regular.
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf"})
         if (QFile::exists(QString::fromLatin1(file)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
