@@ -3,6 +3,7 @@
 // cursor, and save the spectrum into the session; also shows a spectrum saved earlier.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -111,6 +112,7 @@ public:
     bool SampleLoaded = false;
     bool ReferenceMeasured = false;
     MeasuredSpectra Spectra;
+    QImage PlotBuffer;  // the off-screen plot being drawn; swapped onto PaintBox1
     std::int32_t ReferenceStart = 200;
     std::int32_t ReferenceEnd = 800;
     std::int32_t RangeStart = 200;

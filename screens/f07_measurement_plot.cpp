@@ -63,7 +63,9 @@ void TFRMME::DrawSpectrum() {
     const std::span<const float> values = absorbance ? shownAbsorbance : shownTransmittance;
     const float ymax = PlotYMax(values, frame, absorbance ? AbsorbanceLimit : TransmittanceLimit);
 
-    QImage image(width, height, QImage::Format_RGB32);
+    if (PlotBuffer.size() != QSize(width, height))
+        PlotBuffer = QImage(width, height, QImage::Format_RGB32);
+    QImage& image = PlotBuffer;
     {
         QPainter painter(&image);
         painter.setFont(PaintBox1->font());
@@ -89,7 +91,7 @@ void TFRMME::DrawSpectrum() {
     LabelC2->setText(QStringLiteral("Tra = ") + Text(FormatFixed(shownTransmittance[at], 6, 4)));
     EditC1->setText(Text(FormatFixed(CursorIndex / 2.0 + 200.0, 5, 1)));
     UpDown1->SetPosition(CursorIndex);
-    PaintBox1->ShowImage(std::move(image));
+    PaintBox1->SwapImage(PlotBuffer);
 }
 
 void TFRMME::PaintBox1Click(int x) {

@@ -83,8 +83,8 @@ SpectrumPaintBox::SpectrumPaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SpectrumPaintBox::ShowImage(QImage next) {
-    image = std::move(next);
+void SpectrumPaintBox::SwapImage(QImage& next) {
+    std::swap(image, next);
     update();
 }
 

@@ -63,7 +63,9 @@ class SpectrumPaintBox : public QWidget {
 public:
     explicit SpectrumPaintBox(QWidget* parent);
 
-    void ShowImage(QImage image);
+    // Shows `next` and hands back the image shown before, to be drawn into next time:
+    // two images take turns, so a redraw ten times a second allocates nothing.
+    void SwapImage(QImage& next);
     const QImage& Image() const { return image; }
 
     std::function<void(int x)> onClick;
