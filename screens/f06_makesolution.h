@@ -7,6 +7,7 @@
 
 #include "app/screen_form.h"
 #include "screens/flask_drawing.h"
+#include "screens/preparation_screen.h"
 
 class QComboBox;
 class QFrame;
