@@ -1,32 +1,35 @@
-// The controls both preparation screens build alike: labels, buttons, group boxes and
-// lists placed by name, the flask and pipette lists, the choice and dosing groups, the
-// speed slider and the row of main buttons.
+// What the two preparation benches share. Every preparation begins with a flask
+// chosen, solid weighed and a first fill of solvent, dosed through the same tap
+// (Add, Stop, OK; the speed slider; the 100 ms timer) into the same drawn flask, and
+// ends with the same Restart, Repeat, Return and Save and Return. PreparationScreen
+// owns those controls, their handlers and the dosing tick; each screen adds its own
+// steps and says what it draws, repeats and stores.
 #pragma once
 
+#include <QPoint>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "app/screen_form.h"
+#include "screens/flask_drawing.h"
 
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QSlider;
-class QWidget;
+class QTimer;
 
 namespace pelmora {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry);
-// The material and solution titles: red bold Arial 16 px.
-QLabel* MakeTitleLabel(QWidget* parent, const char* name, const QString& text, QPoint at);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry);
-QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry);
-// A drop-down list that cannot be typed into, with item 0 selected.
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry);
 
 QStringList FlaskSizeItems();  // "None", "5 ml" .. "100 ml"
 QStringList PipetteItems();    // "None", "25 µl" .. "200 µl"
@@ -52,18 +55,8 @@ struct DosingGroup {
 DosingGroup MakeDosingGroup(QWidget* parent, char letter, const QString& title, QRect geometry,
                             const QString& addText, const QString& readOut, bool readOutShown);
 
-// TrackBar1 at 234, 434 (positions 0..10, one step per page) with Label3 "Slow" and
-// Label4 "Fast" at the given places.
-QSlider* MakeSpeedSlider(QWidget* parent, QPoint slow, QPoint fast);
-
-// Restart, Repeat, Return and Save and Return along the bottom.
-struct MainButtons {
-    QPushButton* restart = nullptr;
-    QPushButton* repeat = nullptr;
-    QPushButton* back = nullptr;
-    QPushButton* saveAndReturn = nullptr;
-};
-MainButtons MakeMainButtons(QWidget* parent);
+// A fill: Add solvent, Stop, the hidden "Volume = 0.00 %" read-out and OK.
+DosingGroup MakeFillGroup(QWidget* parent, char letter, const QString& title, QRect geometry);
 
 // Selects a list item stored in the session file; a number the list does not hold
 // (a damaged file) selects item 0, "None".
@@ -71,7 +64,121 @@ void SelectStoredItem(QComboBox* list, std::int32_t index);
 
 // The measurement number selected for material m, or 0 for a material outside 1..5.
 std::int32_t CurrentMeasurementOf(std::int32_t m);
+// Whether n numbers a measurement (1..10), so that it may index the record.
+bool IsMeasurement(std::int32_t n);
 
 QString ToQString(std::string_view text);
+
+// Where a screen places the controls it shares with the other preparation screen.
+struct PreparationLayout {
+    QPoint materialTitle;  // Label1
+    QPoint solutionTitle;  // Label2
+    QString solutionText;  // Label2's text until the screen is entered
+    QRect flaskGroup;      // GroupBoxA, the flask choice
+    QRect weighGroup;      // GroupBoxB, the weighing
+    QString fillTitle;     // GroupBoxC, the first fill after the weighing
+    QRect fillGroup;
+    QPoint slowLabel;  // Label3 under TrackBar1
+    QPoint fastLabel;  // Label4
+};
+
+class PreparationScreen : public ScreenForm {
+public:
+    // Brings the picture up to date with the step, the weight and the level.
+    virtual void DrawFlask();
+
+    void ButtonA1Click();
+    void ButtonB1Click();
+    void ButtonB2Click();
+    void ButtonB3Click();
+    void ButtonM1Click();
+    void ButtonM2Click();
+    void ButtonM3Click();
+    void ButtonM4Click();
+    void Timer1Timer();
+    void FormClose() override;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QGroupBox* GroupBoxA = nullptr;
+    QComboBox* ComboBoxA1 = nullptr;
+    QPushButton* ButtonA1 = nullptr;
+    QGroupBox* GroupBoxB = nullptr;
+    QPushButton* ButtonB1 = nullptr;
+    QPushButton* ButtonB2 = nullptr;
+    QLabel* LabelB1 = nullptr;
+    QPushButton* ButtonB3 = nullptr;
+    QGroupBox* GroupBoxC = nullptr;
+    QPushButton* ButtonC1 = nullptr;
+    QPushButton* ButtonC2 = nullptr;
+    QLabel* LabelC1 = nullptr;
+    QPushButton* ButtonC3 = nullptr;
+    FlaskImage* Image1 = nullptr;
+    HeapShape* Shape1 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QPushButton* ButtonM1 = nullptr;
+    QPushButton* ButtonM2 = nullptr;
+    QPushButton* ButtonM3 = nullptr;
+    QPushButton* ButtonM4 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The preparation in progress; nothing of it is kept unless Save and Return
+    // stores it. Step 2 is the weighing on both screens.
+    std::int32_t PreparationStep = 1;
+    float SoluteWeight = 0.0F;  // mg
+    float WeighRate = 0.0F;     // mg per tick while Add solute runs
+
+protected:
+    explicit PreparationScreen(const PreparationLayout& layout);
+
+    // What differs between the screens.
+    virtual float LevelShown() const = 0;       // the level drawn in this step, else 0
+    virtual void TickOwnStep(float speed) = 0;  // a tick in any step but the weighing
+    virtual void ClearOwnRates() = 0;           // Repeat stops every tap
+    virtual void RepeatOwnStep() = 0;           // Repeat in any step after the weighing
+    virtual void StorePreparation() = 0;        // Save and Return's part of the record
+
+    // Wires a screen's own button to its handler.
+    template <class Screen>
+    void OnClick(QPushButton* button, void (Screen::*handler)()) {
+        auto* screen = static_cast<Screen*>(this);
+        connect(button, &QPushButton::clicked, this, [screen, handler] { (screen->*handler)(); });
+    }
+    // The tab order: the shared groups, the screen's own controls, then the slider
+    // and the main buttons; and the hand-point cursors.
+    void FinishControls(std::initializer_list<QWidget*> own);
+
+    // The start state of the shared controls; the timer is off.
+    void ResetSharedControls();
+    void ShowTitles(const QString& material, std::int32_t measurement);
+    // A stored preparation is shown, not changed: only Return is offered.
+    void ViewOnly();
+
+    // An OK on a list: "None" gets `missing`, any other item moves to `step`.
+    void AcceptChoice(QComboBox* list, std::string_view missing, std::int32_t step, QGroupBox* done,
+                      QGroupBox* next);
+    // Every successful OK: the slider back to Slow, the next group open, the picture
+    // redrawn for the new step.
+    void GoToStep(std::int32_t step, QGroupBox* done, QGroupBox* next);
+    // The fill check of an OK: at least 1.0 ml in the flask chosen in `flask`.
+    bool FillAccepted(float level, const QComboBox* flask);
+    // The last fill passed its check: the preparation can only be saved or dropped now.
+    void Finish(QGroupBox* done);
+
+    void StartDosing(float& rate, float nominal);
+    void StopDosing(float& rate);
+    // One tick of the tap into a flask's level, shown in `readOut`.
+    void DoseLevel(float& level, float rate, float speed, QLabel* readOut);
+
+private:
+    void BuildSharedControls(const PreparationLayout& layout);
+    void ConnectSharedHandlers();
+    void Dose(float& amount, float rate, float speed, float limit, QLabel* readOut,
+              std::string (*text)(float));
+
+    FlaskPicture Flask;
+};
 
 }  // namespace pelmora
