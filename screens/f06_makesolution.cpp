@@ -28,23 +28,25 @@ QString MaterialName(std::int32_t m) {
 }
 
 PreparationLayout SolutionsLayout() {
-    PreparationLayout layout;
-    layout.materialTitle = QPoint(31, 24);
-    layout.solutionTitle = QPoint(423, 24);
-    layout.solutionText = QStringLiteral("Dilution");
-    layout.flaskGroup = QRect(25, 54, 184, 96);
-    layout.weighGroup = QRect(25, 164, 184, 130);
-    layout.fillTitle = QStringLiteral("Fill Flask");
-    layout.fillGroup = QRect(25, 307, 184, 110);
-    layout.slowLabel = QPoint(240, 459);
-    layout.fastLabel = QPoint(350, 459);
-    return layout;
+    return {.materialTitle = QPoint(31, 24),
+            .solutionTitle = QPoint(423, 24),
+            .solutionText = QStringLiteral("Dilution"),
+            .flaskGroup = QRect(25, 54, 184, 96),
+            .weighGroup = QRect(25, 164, 184, 130),
+            .fillTitle = QStringLiteral("Fill Flask"),
+            .fillGroup = QRect(25, 307, 184, 110),
+            .slowLabel = QPoint(240, 459),
+            .fastLabel = QPoint(350, 459)};
 }
 
 }  // namespace
 
 TFRMMS::TFRMMS() : PreparationScreen(SolutionsLayout()) {
     BuildDilutionColumn();
+    AddFillStep(3, StockLevel, StockFillRate, LabelC1);
+    AddChoiceStep(4, ComboBoxD1);
+    AddChoiceStep(5, ComboBoxE1);
+    AddFillStep(6, DilutionLevel, DilutionFillRate, LabelF1);
     OnClick(ButtonC1, &TFRMMS::ButtonC1Click);
     OnClick(ButtonC2, &TFRMMS::ButtonC2Click);
     OnClick(ButtonC3, &TFRMMS::ButtonC3Click);
@@ -93,11 +95,6 @@ void TFRMMS::InitSolutionsState() {
 void TFRMMS::ResetSolutionsScreen() {
     ResetSharedControls();
     InitSolutionsState();
-    for (QGroupBox* box : {GroupBoxD, GroupBoxE, GroupBoxF})
-        box->setEnabled(false);
-    ComboBoxE1->setCurrentIndex(0);
-    ComboBoxD1->setCurrentIndex(0);
-    LabelF1->setText(ToQString(VolumeText(0.0F)));
 }
 
 void TFRMMS::EnterSolutionsScreen() {
@@ -171,17 +168,6 @@ void TFRMMS::ViewDilution(int m, int n) {
     ViewOnly();
 }
 
-float TFRMMS::LevelShown() const {
-    switch (PreparationStep) {
-        case 3:
-            return StockLevel;
-        case 6:
-            return DilutionLevel;
-        default:
-            return 0.0F;
-    }
-}
-
 // --- Steps -------------------------------------------------------------------------
 
 void TFRMMS::ButtonC1Click() {
@@ -193,9 +179,7 @@ void TFRMMS::ButtonC2Click() {
 }
 
 void TFRMMS::ButtonC3Click() {
-    StopDosing(StockFillRate);
-    if (FillAccepted(StockLevel, ComboBoxA1))
-        Finish(GroupBoxC);
+    AcceptLastFill(StockFillRate, StockLevel, ComboBoxA1, GroupBoxC);
 }
 
 void TFRMMS::ButtonD1Click() {
@@ -215,47 +199,10 @@ void TFRMMS::ButtonF2Click() {
 }
 
 void TFRMMS::ButtonF3Click() {
-    StopDosing(DilutionFillRate);
-    if (FillAccepted(DilutionLevel, ComboBoxD1))
-        Finish(GroupBoxF);
+    AcceptLastFill(DilutionFillRate, DilutionLevel, ComboBoxD1, GroupBoxF);
 }
 
-void TFRMMS::TickOwnStep(float speed) {
-    if (PreparationStep == 3)
-        DoseLevel(StockLevel, StockFillRate, speed, LabelC1);
-    else if (PreparationStep == 6)
-        DoseLevel(DilutionLevel, DilutionFillRate, speed, LabelF1);
-}
-
-// --- Repeat, Save and Return ---------------------------------------------------------
-
-void TFRMMS::ClearOwnRates() {
-    StockFillRate = 0.0F;
-    DilutionFillRate = 0.0F;
-}
-
-void TFRMMS::RepeatOwnStep() {
-    switch (PreparationStep) {
-        case 3:
-            StockLevel = 0.0F;
-            LabelC1->setText(ToQString(VolumeText(StockLevel)));
-            DrawFlask();
-            break;
-        case 4:
-            ComboBoxD1->setCurrentIndex(0);
-            break;
-        case 5:
-            ComboBoxE1->setCurrentIndex(0);
-            break;
-        case 6:
-            DilutionLevel = 0.0F;
-            LabelF1->setText(ToQString(VolumeText(DilutionLevel)));
-            DrawFlask();
-            break;
-        default:
-            break;
-    }
-}
+// --- Save and Return -----------------------------------------------------------------
 
 void TFRMMS::StorePreparation() {
     const std::int32_t m = SessionRecord.CurrentMaterial;

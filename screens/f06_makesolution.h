@@ -46,13 +46,6 @@ public:
     float DilutionLevel = 0.0F;  // percent of the dilution flask's nominal volume
     float DilutionFillRate = 0.0F;
 
-protected:
-    float LevelShown() const override;
-    void TickOwnStep(float speed) override;
-    void ClearOwnRates() override;
-    void RepeatOwnStep() override;
-    void StorePreparation() override;
-
 private:
     void BuildDilutionColumn();
     void ShowColumns(bool stock);
@@ -60,6 +53,7 @@ private:
     void ViewStock(int m);
     void StartDilution();
     void ViewDilution(int m, int n);
+    void StorePreparation() override;
     void StoreStock(int m);
     void StoreDilution(int m, int n);
 };

@@ -48,17 +48,15 @@ const QString ShortWaitQuestion =
     QStringLiteral("The delay time is less than 40 hours.\r\nAre you sure?");
 
 PreparationLayout PolymerLayout() {
-    PreparationLayout layout;
-    layout.materialTitle = QPoint(25, 24);
-    layout.solutionTitle = QPoint(25, 46);
-    layout.solutionText = QStringLiteral("Solution");
-    layout.flaskGroup = QRect(25, 179, 184, 96);
-    layout.weighGroup = QRect(25, 290, 184, 130);
-    layout.fillTitle = QStringLiteral("Half Fill Flask (approx.)");
-    layout.fillGroup = QRect(414, 35, 184, 110);
-    layout.slowLabel = QPoint(242, 459);
-    layout.fastLabel = QPoint(356, 459);
-    return layout;
+    return {.materialTitle = QPoint(25, 24),
+            .solutionTitle = QPoint(25, 46),
+            .solutionText = QStringLiteral("Solution"),
+            .flaskGroup = QRect(25, 179, 184, 96),
+            .weighGroup = QRect(25, 290, 184, 130),
+            .fillTitle = QStringLiteral("Half Fill Flask (approx.)"),
+            .fillGroup = QRect(414, 35, 184, 110),
+            .slowLabel = QPoint(242, 459),
+            .fastLabel = QPoint(356, 459)};
 }
 
 }  // namespace
@@ -91,6 +89,9 @@ TFRMMX::TFRMMX() : PreparationScreen(PolymerLayout()) {
     LabelE1 = final.readOut;
     ButtonE3 = final.ok;
 
+    AddFillStep(3, HalfFillLevel, FillRate, LabelC1);
+    // Repeat of the final fill goes back to the half fill, not to an empty flask
+    AddFillStep(5, FinalFillLevel, FillRate, LabelE1, &HalfFillLevel);
     OnClick(ButtonC1, &TFRMMX::ButtonC1Click);
     OnClick(ButtonC2, &TFRMMX::ButtonC2Click);
     OnClick(ButtonC3, &TFRMMX::ButtonC3Click);
@@ -157,9 +158,6 @@ void TFRMMX::InitPolymerState() {
 void TFRMMX::ResetPolymerScreen() {
     ResetSharedControls();
     InitPolymerState();
-    GroupBoxD->setEnabled(false);
-    GroupBoxE->setEnabled(false);
-    LabelE1->setText(ToQString(VolumeText(0.0F)));
     LabelD1->setText(ToQString(ClockText(0)));
 }
 
@@ -203,18 +201,6 @@ void TFRMMX::DrawClock() {
 void TFRMMX::DrawFlask() {
     DrawClock();
     PreparationScreen::DrawFlask();
-}
-
-// During the wait the flask shows no liquid.
-float TFRMMX::LevelShown() const {
-    switch (PreparationStep) {
-        case 3:
-            return HalfFillLevel;
-        case 5:
-            return FinalFillLevel;
-        default:
-            return 0.0F;
-    }
 }
 
 // --- Steps -------------------------------------------------------------------------
@@ -264,35 +250,20 @@ void TFRMMX::ButtonE2Click() {
 }
 
 void TFRMMX::ButtonE3Click() {
-    StopDosing(FillRate);
-    if (FillAccepted(FinalFillLevel, ComboBoxA1))
-        Finish(GroupBoxE);
+    AcceptLastFill(FillRate, FinalFillLevel, ComboBoxA1, GroupBoxE);
 }
 
 // --- Restart, Repeat, Return, Save and Return ---------------------------------------
 
-void TFRMMX::ClearOwnRates() {
-    FillRate = 0.0F;
+void TFRMMX::StopOtherRates() {
     WaitRate = 0;
 }
 
-void TFRMMX::RepeatOwnStep() {
-    switch (PreparationStep) {
-        case 3:
-            HalfFillLevel = 0.0F;
-            LabelC1->setText(ToQString(VolumeText(HalfFillLevel)));
-            break;
-        case 4:
-            WaitMinutes = 0;
-            break;
-        case 5:
-            FinalFillLevel = HalfFillLevel;
-            LabelE1->setText(ToQString(VolumeText(FinalFillLevel)));
-            break;
-        default:
-            return;
-    }
-    DrawFlask();
+void TFRMMX::RepeatOtherStep() {
+    if (PreparationStep != 4)
+        return;
+    WaitMinutes = 0;
+    DrawFlask();  // the clock back at 00:00
 }
 
 void TFRMMX::StorePreparation() {
@@ -312,21 +283,10 @@ void TFRMMX::StorePreparation() {
 
 // --- The tap and the clock ---------------------------------------------------------
 
-void TFRMMX::TickOwnStep(float speed) {
-    switch (PreparationStep) {
-        case 3:
-            DoseLevel(HalfFillLevel, FillRate, speed, LabelC1);
-            break;
-        case 4:
-            // dissolving takes its own time: neither the slider nor chance changes it
-            WaitMinutes = AdvanceWait(WaitMinutes, WaitRate);
-            break;
-        case 5:
-            DoseLevel(FinalFillLevel, FillRate, speed, LabelE1);
-            break;
-        default:
-            break;
-    }
+// Dissolving takes its own time: neither the slider nor chance changes it.
+void TFRMMX::TickOtherStep() {
+    if (PreparationStep == 4)
+        WaitMinutes = AdvanceWait(WaitMinutes, WaitRate);
 }
 
 }  // namespace pelmora

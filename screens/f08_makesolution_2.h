@@ -66,17 +66,14 @@ public:
     std::int32_t WaitMinutes = 0;  // simulated dissolution time
     std::int32_t WaitRate = 0;     // minutes per tick while the clock runs
 
-protected:
-    float LevelShown() const override;
-    void TickOwnStep(float speed) override;
-    void ClearOwnRates() override;
-    void RepeatOwnStep() override;
-    void StorePreparation() override;
-
 private:
     void BuildInstructions();
     void BuildWaitGroup();
     void ViewStored(int m, int n);
+    void StopOtherRates() override;
+    void RepeatOtherStep() override;
+    void StorePreparation() override;
+    void TickOtherStep() override;
 };
 
 }  // namespace pelmora

@@ -15,27 +15,30 @@
 #include "model/random.h"
 
 namespace pelmora {
+namespace {
+
+// A new control under its own name, placed exactly.
+template <class Control>
+Control* Placed(Control* control, const char* name, QRect geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+}  // namespace
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
+    return Placed(new QLabel(text, parent), name, geometry);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    auto* button = Placed(new QPushButton(text, parent), name, geometry);
     button->setAutoDefault(false);
     return button;
 }
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    return box;
+    return Placed(new QGroupBox(title, parent), name, geometry);
 }
 
 QStringList FlaskSizeItems() {
@@ -56,6 +59,16 @@ QByteArray ControlName(const char* kind, char letter, int number) {
     return QByteArray(kind) + letter + QByteArray::number(number);
 }
 
+// GroupBox<L>, and Button<L><n> inside it.
+QGroupBox* LetteredGroup(QWidget* parent, char letter, const QString& title, QRect geometry) {
+    return MakeGroupBox(parent, ("GroupBox" + QByteArray(1, letter)).constData(), title, geometry);
+}
+
+QPushButton* GroupButton(QGroupBox* box, char letter, int number, const QString& text,
+                         QRect geometry) {
+    return MakeButton(box, ControlName("Button", letter, number).constData(), text, geometry);
+}
+
 // The material and solution titles: red bold Arial 16 px.
 QLabel* MakeTitleLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
     QLabel* label = MakeLabel(parent, name, text, QRect(at, QSize(170, 20)));
@@ -68,9 +81,7 @@ QLabel* MakeTitleLabel(QWidget* parent, const char* name, const QString& text, Q
 
 // The frame of a column, behind everything in it.
 QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setGeometry(geometry);
+    auto* bevel = Placed(new QFrame(parent), name, geometry);
     bevel->setFrameShape(QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -80,9 +91,7 @@ QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
 
 // A drop-down list that cannot be typed into, with item 0 selected.
 QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(geometry);
+    auto* list = Placed(new QComboBox(parent), name, geometry);
     list->setEditable(false);
     list->addItems(items);
     list->setCurrentIndex(0);
@@ -92,9 +101,8 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items,
 // TrackBar1 at 234, 434 (positions 0..10, one step per page) with Label3 "Slow" and
 // Label4 "Fast" at the given places.
 QSlider* MakeSpeedSlider(QWidget* parent, QPoint slow, QPoint fast) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QStringLiteral("TrackBar1"));
-    slider->setGeometry(234, 434, 151, 25);
+    auto* slider =
+        Placed(new QSlider(Qt::Horizontal, parent), "TrackBar1", QRect(234, 434, 151, 25));
     slider->setRange(0, 10);
     slider->setSingleStep(1);
     slider->setPageStep(1);
@@ -113,24 +121,20 @@ QSlider* MakeSpeedSlider(QWidget* parent, QPoint slow, QPoint fast) {
 ChoiceGroup MakeChoiceGroup(QWidget* parent, char letter, const QString& title, QRect geometry,
                             const QStringList& items) {
     ChoiceGroup group;
-    group.box =
-        MakeGroupBox(parent, ("GroupBox" + QByteArray(1, letter)).constData(), title, geometry);
+    group.box = LetteredGroup(parent, letter, title, geometry);
     group.list = MakeList(group.box, ControlName("ComboBox", letter, 1).constData(), items,
                           QRect(20, 26, 144, 23));
-    group.ok = MakeButton(group.box, ControlName("Button", letter, 1).constData(),
-                          QStringLiteral("OK"), QRect(54, geometry.height() - 36, 75, 25));
+    group.ok = GroupButton(group.box, letter, 1, QStringLiteral("OK"),
+                           QRect(54, geometry.height() - 36, 75, 25));
     return group;
 }
 
 DosingGroup MakeDosingGroup(QWidget* parent, char letter, const QString& title, QRect geometry,
                             const QString& addText, const QString& readOut, bool readOutShown) {
     DosingGroup group;
-    group.box =
-        MakeGroupBox(parent, ("GroupBox" + QByteArray(1, letter)).constData(), title, geometry);
-    group.add = MakeButton(group.box, ControlName("Button", letter, 1).constData(), addText,
-                           QRect(10, 24, 80, 25));
-    group.stop = MakeButton(group.box, ControlName("Button", letter, 2).constData(),
-                            QStringLiteral("Stop"), QRect(96, 24, 75, 25));
+    group.box = LetteredGroup(parent, letter, title, geometry);
+    group.add = GroupButton(group.box, letter, 1, addText, QRect(10, 24, 80, 25));
+    group.stop = GroupButton(group.box, letter, 2, QStringLiteral("Stop"), QRect(96, 24, 75, 25));
     const int okTop = geometry.height() - 36;
     // A shown read-out sits between the buttons; a hidden one under its Stop button.
     const QRect readOutPlace =
@@ -142,8 +146,7 @@ DosingGroup MakeDosingGroup(QWidget* parent, char letter, const QString& title, 
     aqua.setColor(QPalette::Window, Aqua);
     group.readOut->setPalette(aqua);
     group.readOut->setVisible(readOutShown);
-    group.ok = MakeButton(group.box, ControlName("Button", letter, 3).constData(),
-                          QStringLiteral("OK"), QRect(54, okTop, 75, 25));
+    group.ok = GroupButton(group.box, letter, 3, QStringLiteral("OK"), QRect(54, okTop, 75, 25));
     return group;
 }
 
@@ -176,6 +179,7 @@ PreparationScreen::PreparationScreen(const PreparationLayout& layout)
     Image1 = Flask.Image1;
     Shape1 = Flask.Shape1;
     BuildSharedControls(layout);
+    AddChoiceStep(1, ComboBoxA1);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
@@ -240,19 +244,46 @@ void PreparationScreen::FinishControls(std::initializer_list<QWidget*> own) {
     UseHandCursors(false);
 }
 
+void PreparationScreen::AddFillStep(std::int32_t step, float& level, float& rate, QLabel* readOut,
+                                    const float* repeatFrom) {
+    fills.push_back({step, &level, &rate, readOut, repeatFrom});
+}
+
+void PreparationScreen::AddChoiceStep(std::int32_t step, QComboBox* list) {
+    choices.push_back({step, list});
+}
+
+const PreparationScreen::FillStep* PreparationScreen::FillIn(std::int32_t step) const {
+    for (const FillStep& fill : fills) {
+        if (fill.step == step)
+            return &fill;
+    }
+    return nullptr;
+}
+
+QComboBox* PreparationScreen::ChoiceIn(std::int32_t step) const {
+    for (const ChoiceStep& choice : choices) {
+        if (choice.step == step)
+            return choice.list;
+    }
+    return nullptr;
+}
+
 // --- Entering and resetting ----------------------------------------------------------
 
 void PreparationScreen::ResetSharedControls() {
     Timer1->stop();
-    for (QGroupBox* box : {GroupBoxA, GroupBoxB, GroupBoxC})
+    for (QGroupBox* box : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
         box->setEnabled(false);
-    ComboBoxA1->setCurrentIndex(0);
+    for (const ChoiceStep& choice : choices)
+        choice.list->setCurrentIndex(0);
     ButtonM1->setEnabled(true);
     ButtonM2->setEnabled(true);
     ButtonM3->setEnabled(true);
     ButtonM4->setEnabled(false);
     LabelB1->setText(ToQString(WeightText(0.0F)));
-    LabelC1->setText(ToQString(VolumeText(0.0F)));
+    for (const FillStep& fill : fills)
+        fill.readOut->setText(ToQString(VolumeText(0.0F)));
     TrackBar1->setValue(0);
     Flask.HideHeap();
 }
@@ -273,7 +304,8 @@ void PreparationScreen::DrawFlask() {
     FlaskScene scene;
     scene.weighing = PreparationStep == 2;
     scene.soluteWeight = SoluteWeight;
-    scene.level = LevelShown();
+    const FillStep* fill = FillIn(PreparationStep);
+    scene.level = fill != nullptr ? *fill->level : 0.0F;
     Flask.DrawFlask(scene);
 }
 
@@ -303,7 +335,11 @@ bool PreparationScreen::FillAccepted(float level, const QComboBox* flask) {
     return false;
 }
 
-void PreparationScreen::Finish(QGroupBox* done) {
+void PreparationScreen::AcceptLastFill(float& rate, float level, const QComboBox* flask,
+                                       QGroupBox* done) {
+    StopDosing(rate);
+    if (!FillAccepted(level, flask))
+        return;
     TrackBar1->setValue(0);
     done->setEnabled(false);
     ButtonM2->setEnabled(false);
@@ -351,19 +387,21 @@ void PreparationScreen::ButtonM1Click() {
 void PreparationScreen::ButtonM2Click() {
     Timer1->stop();
     WeighRate = 0.0F;
-    ClearOwnRates();
-    switch (PreparationStep) {
-        case 1:
-            ComboBoxA1->setCurrentIndex(0);
-            break;
-        case 2:
-            SoluteWeight = 0.0F;
-            LabelB1->setText(ToQString(WeightText(SoluteWeight)));
-            DrawFlask();
-            break;
-        default:
-            RepeatOwnStep();
-            break;
+    for (const FillStep& fill : fills)
+        *fill.rate = 0.0F;
+    StopOtherRates();
+    if (QComboBox* list = ChoiceIn(PreparationStep)) {
+        list->setCurrentIndex(0);
+    } else if (PreparationStep == 2) {
+        SoluteWeight = 0.0F;
+        LabelB1->setText(ToQString(WeightText(SoluteWeight)));
+        DrawFlask();
+    } else if (const FillStep* fill = FillIn(PreparationStep)) {
+        *fill->level = fill->repeatFrom != nullptr ? *fill->repeatFrom : 0.0F;
+        fill->readOut->setText(ToQString(VolumeText(*fill->level)));
+        DrawFlask();
+    } else {
+        RepeatOtherStep();
     }
 }
 
@@ -386,14 +424,12 @@ void PreparationScreen::Timer1Timer() {
     const float speed = SpeedFactor(TrackBar1->value());
     if (PreparationStep == 2)
         Dose(SoluteWeight, WeighRate, speed, WeightLimit, LabelB1, WeightText);
+    else if (const FillStep* fill = FillIn(PreparationStep))
+        Dose(*fill->level, *fill->rate, speed, LevelLimit, fill->readOut, VolumeText);
     else
-        TickOwnStep(speed);
+        TickOtherStep();
     DrawFlask();
     Timer1->start();
-}
-
-void PreparationScreen::DoseLevel(float& level, float rate, float speed, QLabel* readOut) {
-    Dose(level, rate, speed, LevelLimit, readOut, VolumeText);
 }
 
 void PreparationScreen::Dose(float& amount, float rate, float speed, float limit, QLabel* readOut,

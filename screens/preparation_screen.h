@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/screen_form.h"
 #include "screens/flask_drawing.h"
@@ -133,13 +134,6 @@ public:
 protected:
     explicit PreparationScreen(const PreparationLayout& layout);
 
-    // What differs between the screens.
-    virtual float LevelShown() const = 0;       // the level drawn in this step, else 0
-    virtual void TickOwnStep(float speed) = 0;  // a tick in any step but the weighing
-    virtual void ClearOwnRates() = 0;           // Repeat stops every tap
-    virtual void RepeatOwnStep() = 0;           // Repeat in any step after the weighing
-    virtual void StorePreparation() = 0;        // Save and Return's part of the record
-
     // Wires a screen's own button to its handler.
     template <class Screen>
     void OnClick(QPushButton* button, void (Screen::*handler)()) {
@@ -150,7 +144,18 @@ protected:
     // and the main buttons; and the hand-point cursors.
     void FinishControls(std::initializer_list<QWidget*> own);
 
-    // The start state of the shared controls; the timer is off.
+    // Declares one of the screen's steps: a fill raises `level` at `rate` per tick and
+    // shows it in `readOut`; Repeat empties the flask again, or puts the level back to
+    // `repeatFrom` where the fill goes on from an earlier one. A choice ends with an OK
+    // on `list`, which Repeat puts back to "None". Step 1 (ComboBoxA1) and step 2
+    // (the weighing) are declared here.
+    void AddFillStep(std::int32_t step, float& level, float& rate, QLabel* readOut,
+                     const float* repeatFrom = nullptr);
+    void AddChoiceStep(std::int32_t step, QComboBox* list);
+
+    // The start state of every control but the screen's own extras: group boxes
+    // disabled, lists at "None", read-outs at 0, the slider at Slow, the heap hidden
+    // and the timer off.
     void ResetSharedControls();
     void ShowTitles(const QString& material, std::int32_t measurement);
     // A stored preparation is shown, not changed: only Return is offered.
@@ -164,21 +169,44 @@ protected:
     void GoToStep(std::int32_t step, QGroupBox* done, QGroupBox* next);
     // The fill check of an OK: at least 1.0 ml in the flask chosen in `flask`.
     bool FillAccepted(float level, const QComboBox* flask);
-    // The last fill passed its check: the preparation can only be saved or dropped now.
-    void Finish(QGroupBox* done);
+    // The OK of the last fill: the tap stops; once the fill check passes the
+    // preparation can only be saved or dropped.
+    void AcceptLastFill(float& rate, float level, const QComboBox* flask, QGroupBox* done);
 
     void StartDosing(float& rate, float nominal);
     void StopDosing(float& rate);
-    // One tick of the tap into a flask's level, shown in `readOut`.
-    void DoseLevel(float& level, float rate, float speed, QLabel* readOut);
 
 private:
+    struct FillStep {
+        std::int32_t step;
+        float* level;
+        float* rate;
+        QLabel* readOut;
+        const float* repeatFrom;
+    };
+    struct ChoiceStep {
+        std::int32_t step;
+        QComboBox* list;
+    };
+
+    // Save and Return's part: the screen's fields of the record.
+    virtual void StorePreparation() = 0;
+    // What a step that neither chooses, weighs nor fills does (the polymer's wait).
+    virtual void TickOtherStep() {}
+    virtual void RepeatOtherStep() {}
+    // Repeat stops every tap; these are the rates the steps above do not hold.
+    virtual void StopOtherRates() {}
+
     void BuildSharedControls(const PreparationLayout& layout);
     void ConnectSharedHandlers();
+    const FillStep* FillIn(std::int32_t step) const;
+    QComboBox* ChoiceIn(std::int32_t step) const;
     void Dose(float& amount, float rate, float speed, float limit, QLabel* readOut,
               std::string (*text)(float));
 
     FlaskPicture Flask;
+    std::vector<FillStep> fills;
+    std::vector<ChoiceStep> choices;
 };
 
 }  // namespace pelmora
