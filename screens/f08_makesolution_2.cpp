@@ -81,14 +81,7 @@ void ClockFace::paintEvent(QPaintEvent*) {
 TFRMMX::TFRMMX() : PreparationScreen(PolymerLayout()) {
     BuildInstructions();
     BuildWaitGroup();
-    const DosingGroup final =
-        MakeFillGroup(this, 'E', QStringLiteral("Fill Flask"), QRect(415, 310, 184, 110));
-    GroupBoxE = final.box;
-    ButtonE1 = final.add;
-    ButtonE2 = final.stop;
-    LabelE1 = final.readOut;
-    ButtonE3 = final.ok;
-
+    BuildFinalFill();
     AddFillStep(3, HalfFillLevel, FillRate, LabelC1);
     // Repeat of the final fill goes back to the half fill, not to an empty flask
     AddFillStep(5, FinalFillLevel, FillRate, LabelE1, &HalfFillLevel);
@@ -116,6 +109,16 @@ void TFRMMX::BuildInstructions() {
                        QRect(25, 75, 186, 91));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FitTextToWidth(Label5);
+}
+
+void TFRMMX::BuildFinalFill() {
+    const DosingGroup final =
+        MakeFillGroup(this, 'E', QStringLiteral("Fill Flask"), QRect(415, 310, 184, 110));
+    GroupBoxE = final.box;
+    ButtonE1 = final.add;
+    ButtonE2 = final.stop;
+    LabelE1 = final.readOut;
+    ButtonE3 = final.ok;
 }
 
 void TFRMMX::BuildWaitGroup() {
@@ -253,7 +256,7 @@ void TFRMMX::ButtonE3Click() {
     AcceptLastFill(FillRate, FinalFillLevel, ComboBoxA1, GroupBoxE);
 }
 
-// --- Restart, Repeat, Return, Save and Return ---------------------------------------
+// --- Repeat, Save and Return ---------------------------------------------------------
 
 void TFRMMX::StopOtherRates() {
     WaitRate = 0;
@@ -281,7 +284,7 @@ void TFRMMX::StorePreparation() {
         PolymerConcentration(SoluteWeight, SessionRecord.PolymerFlask[m][n], FinalFillLevel);
 }
 
-// --- The tap and the clock ---------------------------------------------------------
+// --- The clock ---------------------------------------------------------------------
 
 // Dissolving takes its own time: neither the slider nor chance changes it.
 void TFRMMX::TickOtherStep() {

@@ -69,6 +69,7 @@ public:
 private:
     void BuildInstructions();
     void BuildWaitGroup();
+    void BuildFinalFill();
     void ViewStored(int m, int n);
     void StopOtherRates() override;
     void RepeatOtherStep() override;

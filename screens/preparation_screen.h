@@ -147,8 +147,8 @@ protected:
     // Declares one of the screen's steps: a fill raises `level` at `rate` per tick and
     // shows it in `readOut`; Repeat empties the flask again, or puts the level back to
     // `repeatFrom` where the fill goes on from an earlier one. A choice ends with an OK
-    // on `list`, which Repeat puts back to "None". Step 1 (ComboBoxA1) and step 2
-    // (the weighing) are declared here.
+    // on `list`, which Repeat puts back to "None". The flask choice of step 1 and the
+    // weighing of step 2 need no declaring.
     void AddFillStep(std::int32_t step, float& level, float& rate, QLabel* readOut,
                      const float* repeatFrom = nullptr);
     void AddChoiceStep(std::int32_t step, QComboBox* list);
