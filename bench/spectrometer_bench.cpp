@@ -2,9 +2,9 @@
 // inside theirs, so each must stay far below what a user would notice (~50 ms).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "model/random.h"
 #include "model/spectrometer.h"
 
@@ -13,8 +13,7 @@ namespace {
 using namespace pelmora;
 
 std::unique_ptr<TSessionRecord> Copolymer3Session() {
-    auto r = std::make_unique<TSessionRecord>();
-    std::memset(r.get(), 0, sizeof(TSessionRecord));
+    auto r = bench::ZeroedSession();
     r->LabelPercent[3] = 3.0F;
     r->LabelPercent[4] = 5.0F;
     r->PolymerConcentration[5][1] = 0.5F;
@@ -31,12 +30,7 @@ void BM_MeasureSpectrum(benchmark::State& state) {
     MeasuredSpectra spectra;
     SeedRandom(7);
     MeasureSpectrum(reference, Lamps{true, true}, counts, false, false, spectra);
-    for (auto _ : state) {
-        MeasureSpectrum(sample, Lamps{true, true}, counts, true, true, spectra);
-        benchmark::DoNotOptimize(spectra.measuredAbsorbance.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * SpectrumPoints);
+    bench::TimeScans(state, sample, counts, spectra);
 }
 BENCHMARK(BM_MeasureSpectrum)->Arg(1)->Arg(3);
 
