@@ -1,14 +1,16 @@
 // What the benchmark programs share: the offscreen Qt application of those that
 // draw, the run of the benchmarks named on the command line, a zeroed session record
-// to fill in, and the timed loop of a scan.
+// to fill in, and a sample scanned against its reference.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
+#include "model/random.h"
 #include "model/session_record.h"
 #include "model/spectrometer.h"
 
@@ -38,6 +40,23 @@ inline std::unique_ptr<TSessionRecord> ZeroedSession() {
     auto record = std::make_unique<TSessionRecord>();
     std::memset(record.get(), 0, sizeof(TSessionRecord));
     return record;
+}
+
+// The sample of material m, measurement n, and the toluene reference measured into
+// `spectra` at `counts` with both lamps on, the random generator seeded first.
+struct SampleAndReference {
+    Cuvette sample;
+    MeasuredSpectra spectra;
+};
+inline SampleAndReference MeasureReference(const TSessionRecord& record, int m, int n, int counts,
+                                           std::uint64_t seed) {
+    SampleAndReference scan;
+    Cuvette reference;
+    LoadReferenceCuvette(reference);
+    LoadSampleCuvette(record, m, n, scan.sample);
+    SeedRandom(seed);
+    MeasureSpectrum(reference, Lamps{true, true}, counts, false, false, scan.spectra);
+    return scan;
 }
 
 // Times the scan of `sample` as the Scan button runs it: both lamps on, against the

@@ -9,7 +9,6 @@
 
 #include "bench/bench_support.h"
 #include "model/plot_geometry.h"
-#include "model/random.h"
 #include "model/spectrometer.h"
 #include "screens/f07_measurement.h"
 
@@ -26,15 +25,9 @@ std::unique_ptr<TSessionRecord> AmmpSession() {
 
 // A sample measured against a reference at Fast: noisy, with a real peak.
 MeasuredSpectra MeasuredAmmp() {
-    const auto record = AmmpSession();
-    Cuvette reference, sample;
-    LoadReferenceCuvette(reference);
-    LoadSampleCuvette(*record, 1, 1, sample);
-    MeasuredSpectra spectra;
-    SeedRandom(11);
-    MeasureSpectrum(reference, Lamps{true, true}, 1024, false, false, spectra);
-    MeasureSpectrum(sample, Lamps{true, true}, 1024, true, true, spectra);
-    return spectra;
+    bench::SampleAndReference scan = bench::MeasureReference(*AmmpSession(), 1, 1, 1024, 11);
+    MeasureSpectrum(scan.sample, Lamps{true, true}, 1024, true, true, scan.spectra);
+    return scan.spectra;
 }
 
 // One redraw of a finished 200..800 nm scan: all 1201 points, both axes, the cursor

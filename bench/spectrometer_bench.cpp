@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "bench/bench_support.h"
-#include "model/random.h"
 #include "model/spectrometer.h"
 
 namespace {
@@ -23,14 +22,8 @@ std::unique_ptr<TSessionRecord> Copolymer3Session() {
 // One full scan of a sample against a saved reference (the common case), per speed.
 void BM_MeasureSpectrum(benchmark::State& state) {
     const int counts = IntegrationCounts(static_cast<int>(state.range(0)));
-    const auto record = Copolymer3Session();
-    Cuvette reference, sample;
-    LoadReferenceCuvette(reference);
-    LoadSampleCuvette(*record, 5, 1, sample);
-    MeasuredSpectra spectra;
-    SeedRandom(7);
-    MeasureSpectrum(reference, Lamps{true, true}, counts, false, false, spectra);
-    bench::TimeScans(state, sample, counts, spectra);
+    bench::SampleAndReference scan = bench::MeasureReference(*Copolymer3Session(), 5, 1, counts, 7);
+    bench::TimeScans(state, scan.sample, counts, scan.spectra);
 }
 BENCHMARK(BM_MeasureSpectrum)->Arg(1)->Arg(3);
 
