@@ -3,9 +3,9 @@
 // whole redraw of Image1 for levels from the floor to the dosing limit.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QWidget>
 
+#include "bench/bench_support.h"
 #include "model/flask.h"
 #include "screens/flask_drawing.h"
 
@@ -51,14 +51,6 @@ BENCHMARK(BM_DrawFlaskWeighing);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const auto application = pelmora::bench::MakeOffscreenApplication(argv[0]);
+    return pelmora::bench::RunBenchmarks(argc, argv);
 }

@@ -3,14 +3,12 @@
 // (the aim is under 2 ms); the scan itself is computed once inside the Scan click.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QRadioButton>
 #include <QTimer>
-#include <cstring>
 #include <memory>
 
+#include "bench/bench_support.h"
 #include "model/plot_geometry.h"
-#include "model/random.h"
 #include "model/spectrometer.h"
 #include "screens/f07_measurement.h"
 
@@ -19,8 +17,7 @@ namespace {
 using namespace pelmora;
 
 std::unique_ptr<TSessionRecord> AmmpSession() {
-    auto r = std::make_unique<TSessionRecord>();
-    std::memset(r.get(), 0, sizeof(TSessionRecord));
+    auto r = bench::ZeroedSession();
     r->StockConcentration[1] = 0.1F;
     r->DilutionFactor[1][1] = 0.1F;
     return r;
@@ -28,15 +25,9 @@ std::unique_ptr<TSessionRecord> AmmpSession() {
 
 // A sample measured against a reference at Fast: noisy, with a real peak.
 MeasuredSpectra MeasuredAmmp() {
-    const auto record = AmmpSession();
-    Cuvette reference, sample;
-    LoadReferenceCuvette(reference);
-    LoadSampleCuvette(*record, 1, 1, sample);
-    MeasuredSpectra spectra;
-    SeedRandom(11);
-    MeasureSpectrum(reference, Lamps{true, true}, 1024, false, false, spectra);
-    MeasureSpectrum(sample, Lamps{true, true}, 1024, true, true, spectra);
-    return spectra;
+    bench::SampleAndReference scan = bench::MeasureReference(*AmmpSession(), 1, 1, 1024, 11);
+    MeasureSpectrum(scan.sample, Lamps{true, true}, 1024, true, true, scan.spectra);
+    return scan.spectra;
 }
 
 // One redraw of a finished 200..800 nm scan: all 1201 points, both axes, the cursor
@@ -76,27 +67,13 @@ void BM_MeasureSpectrum(benchmark::State& state) {
     Cuvette sample;
     LoadSampleCuvette(*record, 1, 1, sample);
     MeasuredSpectra spectra = MeasuredAmmp();
-    const int counts = IntegrationCounts(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        MeasureSpectrum(sample, Lamps{true, true}, counts, true, true, spectra);
-        benchmark::DoNotOptimize(spectra.measuredAbsorbance.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * SpectrumPoints);
+    bench::TimeScans(state, sample, IntegrationCounts(static_cast<int>(state.range(0))), spectra);
 }
 BENCHMARK(BM_MeasureSpectrum)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const auto application = pelmora::bench::MakeOffscreenApplication(argv[0]);
+    return pelmora::bench::RunBenchmarks(argc, argv);
 }

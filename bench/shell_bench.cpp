@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/common.h"
+#include "bench/bench_support.h"
 #include "screens/f01_splash.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
@@ -67,11 +68,8 @@ BENCHMARK(BM_SaveSession)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto start = std::chrono::steady_clock::now();
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
+    const auto application = bench::MakeOffscreenApplication(argv[0]);
     CreateScreens();
     FRMSP->show();
     QCoreApplication::processEvents();
@@ -80,9 +78,5 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double, std::milli>(shown - start).count());
     FRMSP->Timer1->stop();
     DeleteScreens();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -2,10 +2,9 @@
 // inside theirs, so each must stay far below what a user would notice (~50 ms).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 
-#include "model/random.h"
+#include "bench/bench_support.h"
 #include "model/spectrometer.h"
 
 namespace {
@@ -13,8 +12,7 @@ namespace {
 using namespace pelmora;
 
 std::unique_ptr<TSessionRecord> Copolymer3Session() {
-    auto r = std::make_unique<TSessionRecord>();
-    std::memset(r.get(), 0, sizeof(TSessionRecord));
+    auto r = bench::ZeroedSession();
     r->LabelPercent[3] = 3.0F;
     r->LabelPercent[4] = 5.0F;
     r->PolymerConcentration[5][1] = 0.5F;
@@ -24,19 +22,8 @@ std::unique_ptr<TSessionRecord> Copolymer3Session() {
 // One full scan of a sample against a saved reference (the common case), per speed.
 void BM_MeasureSpectrum(benchmark::State& state) {
     const int counts = IntegrationCounts(static_cast<int>(state.range(0)));
-    const auto record = Copolymer3Session();
-    Cuvette reference, sample;
-    LoadReferenceCuvette(reference);
-    LoadSampleCuvette(*record, 5, 1, sample);
-    MeasuredSpectra spectra;
-    SeedRandom(7);
-    MeasureSpectrum(reference, Lamps{true, true}, counts, false, false, spectra);
-    for (auto _ : state) {
-        MeasureSpectrum(sample, Lamps{true, true}, counts, true, true, spectra);
-        benchmark::DoNotOptimize(spectra.measuredAbsorbance.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * SpectrumPoints);
+    bench::SampleAndReference scan = bench::MeasureReference(*Copolymer3Session(), 5, 1, counts, 7);
+    bench::TimeScans(state, scan.sample, counts, scan.spectra);
 }
 BENCHMARK(BM_MeasureSpectrum)->Arg(1)->Arg(3);
 

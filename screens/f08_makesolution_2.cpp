@@ -7,25 +7,18 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSlider>
 #include <QTimer>
 #include <algorithm>
 
 #include "app/common.h"
 #include "model/clock.h"
 #include "model/dosing.h"
-#include "model/numfmt.h"
-#include "model/random.h"
 
 namespace pelmora {
 namespace {
 
 bool IsPolymer(std::int32_t m) {
     return PerPolymer<float>::contains(m);
-}
-
-bool IsMeasurement(std::int32_t n) {
-    return PerMeasurement<float>::contains(n);
 }
 
 QString MaterialName(std::int32_t m) {
@@ -54,6 +47,18 @@ const QString HalfFillQuestion =
 const QString ShortWaitQuestion =
     QStringLiteral("The delay time is less than 40 hours.\r\nAre you sure?");
 
+PreparationLayout PolymerLayout() {
+    return {.materialTitle = QPoint(25, 24),
+            .solutionTitle = QPoint(25, 46),
+            .solutionText = QStringLiteral("Solution"),
+            .flaskGroup = QRect(25, 179, 184, 96),
+            .weighGroup = QRect(25, 290, 184, 130),
+            .fillTitle = QStringLiteral("Half Fill Flask (approx.)"),
+            .fillGroup = QRect(414, 35, 184, 110),
+            .slowLabel = QPoint(242, 459),
+            .fastLabel = QPoint(356, 459)};
+}
+
 }  // namespace
 
 ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {}
@@ -73,36 +78,26 @@ void ClockFace::paintEvent(QPaintEvent*) {
         painter.drawLine(centre, QPoint(end.x, end.y));
 }
 
-TFRMMX::TFRMMX()
-    : ScreenForm(QStringLiteral("Quarv - Pelmora - Solutions Preparation"), ScreenStyle{}),
-      Flask(this, QPoint(234, 29)) {
-    Bevel1 = MakeBevel(this, "Bevel1", QRect(12, 16, 210, 416));
-    Bevel2 = MakeBevel(this, "Bevel2", QRect(400, 16, 210, 416));
-    BuildLeftColumn();
-    BuildRightColumn();
-    Image1 = Flask.Image1;
-    Shape1 = Flask.Shape1;
-    TrackBar1 = MakeSpeedSlider(this, QPoint(242, 459), QPoint(356, 459));
-    const MainButtons main = MakeMainButtons(this);
-    ButtonM1 = main.restart;
-    ButtonM2 = main.repeat;
-    ButtonM3 = main.back;
-    ButtonM4 = main.saveAndReturn;
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-
-    ConnectHandlers();
-    SetTabOrder({ComboBoxA1, ButtonA1, ButtonB1, ButtonB2, ButtonB3, ButtonC1, ButtonC2, ButtonC3,
-                 ButtonD1, ButtonD2, ButtonD3, ButtonE1, ButtonE2, ButtonE3, TrackBar1, ButtonM1,
-                 ButtonM2, ButtonM3, ButtonM4});
-    UseHandCursors(false);
+TFRMMX::TFRMMX() : PreparationScreen(PolymerLayout()) {
+    BuildInstructions();
+    BuildWaitGroup();
+    BuildFinalFill();
+    AddFillStep(3, HalfFillLevel, FillRate, LabelC1);
+    // Repeat of the final fill goes back to the half fill, not to an empty flask
+    AddFillStep(5, FinalFillLevel, FillRate, LabelE1, &HalfFillLevel);
+    OnClick(ButtonC1, &TFRMMX::ButtonC1Click);
+    OnClick(ButtonC2, &TFRMMX::ButtonC2Click);
+    OnClick(ButtonC3, &TFRMMX::ButtonC3Click);
+    OnClick(ButtonD1, &TFRMMX::ButtonD1Click);
+    OnClick(ButtonD2, &TFRMMX::ButtonD2Click);
+    OnClick(ButtonD3, &TFRMMX::ButtonD3Click);
+    OnClick(ButtonE1, &TFRMMX::ButtonE1Click);
+    OnClick(ButtonE2, &TFRMMX::ButtonE2Click);
+    OnClick(ButtonE3, &TFRMMX::ButtonE3Click);
+    FinishControls({ButtonD1, ButtonD2, ButtonD3, ButtonE1, ButtonE2, ButtonE3});
 }
 
-void TFRMMX::BuildLeftColumn() {
-    Label1 = MakeTitleLabel(this, "Label1", QStringLiteral("Material"), QPoint(25, 24));
-    Label2 = MakeTitleLabel(this, "Label2", QStringLiteral("Solution"), QPoint(25, 46));
+void TFRMMX::BuildInstructions() {
     Label5 = MakeLabel(this, "Label5",
                        QStringLiteral("Polymer samples need time to disolve.\n"
                                       "   (1) Select the flask size.\n"
@@ -114,38 +109,11 @@ void TFRMMX::BuildLeftColumn() {
                        QRect(25, 75, 186, 91));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FitTextToWidth(Label5);
-
-    const ChoiceGroup flask = MakeChoiceGroup(this, 'A', QStringLiteral("Select Flask Size"),
-                                              QRect(25, 179, 184, 96), FlaskSizeItems());
-    GroupBoxA = flask.box;
-    ComboBoxA1 = flask.list;
-    ButtonA1 = flask.ok;
-
-    const DosingGroup weigh =
-        MakeDosingGroup(this, 'B', QStringLiteral("Weigh Solute (mg)"), QRect(25, 290, 184, 130),
-                        QStringLiteral("Add solute"), QStringLiteral("Weight = 0.00"), true);
-    GroupBoxB = weigh.box;
-    ButtonB1 = weigh.add;
-    ButtonB2 = weigh.stop;
-    LabelB1 = weigh.readOut;
-    ButtonB3 = weigh.ok;
 }
 
-void TFRMMX::BuildRightColumn() {
-    const DosingGroup half = MakeDosingGroup(
-        this, 'C', QStringLiteral("Half Fill Flask (approx.)"), QRect(414, 35, 184, 110),
-        QStringLiteral("Add solvent"), QStringLiteral("Volume = 0.00 %"), false);
-    GroupBoxC = half.box;
-    ButtonC1 = half.add;
-    ButtonC2 = half.stop;
-    LabelC1 = half.readOut;
-    ButtonC3 = half.ok;
-
-    BuildWaitGroup();
-
+void TFRMMX::BuildFinalFill() {
     const DosingGroup final =
-        MakeDosingGroup(this, 'E', QStringLiteral("Fill Flask"), QRect(415, 310, 184, 110),
-                        QStringLiteral("Add solvent"), QStringLiteral("Volume = 0.00 %"), false);
+        MakeFillGroup(this, 'E', QStringLiteral("Fill Flask"), QRect(415, 310, 184, 110));
     GroupBoxE = final.box;
     ButtonE1 = final.add;
     ButtonE2 = final.stop;
@@ -178,30 +146,6 @@ void TFRMMX::BuildWaitGroup() {
     ButtonD3 = MakeButton(GroupBoxD, "ButtonD3", QStringLiteral("OK"), QRect(54, 110, 75, 25));
 }
 
-void TFRMMX::ConnectHandlers() {
-    const auto on = [this](QPushButton* button, void (TFRMMX::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    on(ButtonA1, &TFRMMX::ButtonA1Click);
-    on(ButtonB1, &TFRMMX::ButtonB1Click);
-    on(ButtonB2, &TFRMMX::ButtonB2Click);
-    on(ButtonB3, &TFRMMX::ButtonB3Click);
-    on(ButtonC1, &TFRMMX::ButtonC1Click);
-    on(ButtonC2, &TFRMMX::ButtonC2Click);
-    on(ButtonC3, &TFRMMX::ButtonC3Click);
-    on(ButtonD1, &TFRMMX::ButtonD1Click);
-    on(ButtonD2, &TFRMMX::ButtonD2Click);
-    on(ButtonD3, &TFRMMX::ButtonD3Click);
-    on(ButtonE1, &TFRMMX::ButtonE1Click);
-    on(ButtonE2, &TFRMMX::ButtonE2Click);
-    on(ButtonE3, &TFRMMX::ButtonE3Click);
-    on(ButtonM1, &TFRMMX::ButtonM1Click);
-    on(ButtonM2, &TFRMMX::ButtonM2Click);
-    on(ButtonM3, &TFRMMX::ButtonM3Click);
-    on(ButtonM4, &TFRMMX::ButtonM4Click);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-}
-
 // --- Entering and resetting ----------------------------------------------------------
 
 void TFRMMX::InitPolymerState() {
@@ -215,21 +159,9 @@ void TFRMMX::InitPolymerState() {
 }
 
 void TFRMMX::ResetPolymerScreen() {
-    Timer1->stop();
+    ResetSharedControls();
     InitPolymerState();
-    for (QGroupBox* box : {GroupBoxA, GroupBoxB, GroupBoxC, GroupBoxD, GroupBoxE})
-        box->setEnabled(false);
-    ComboBoxA1->setCurrentIndex(0);
-    ButtonM1->setEnabled(true);
-    ButtonM2->setEnabled(true);
-    ButtonM3->setEnabled(true);
-    ButtonM4->setEnabled(false);
-    LabelB1->setText(ToQString(WeightText(0.0F)));
-    LabelC1->setText(ToQString(VolumeText(0.0F)));
-    LabelE1->setText(ToQString(VolumeText(0.0F)));
     LabelD1->setText(ToQString(ClockText(0)));
-    TrackBar1->setValue(0);
-    Flask.HideHeap();
 }
 
 void TFRMMX::EnterPolymerScreen() {
@@ -237,8 +169,7 @@ void TFRMMX::EnterPolymerScreen() {
     DrawFlask();
     const std::int32_t m = SessionRecord.CurrentMaterial;
     const std::int32_t n = CurrentMeasurementOf(m);
-    Label1->setText(MaterialName(m));
-    Label2->setText(QStringLiteral("Solution - ") + ToQString(FormatWhole(n)));
+    ShowTitles(MaterialName(m), n);
     if (PreparationMode == 3) {
         PreparationStep = 1;
         GroupBoxA->setEnabled(true);
@@ -248,7 +179,7 @@ void TFRMMX::EnterPolymerScreen() {
     }
 }
 
-// A stored preparation is shown, not changed: only Return is offered.
+// The stored preparation in the last step, the clock at the stored wait.
 void TFRMMX::ViewStored(int m, int n) {
     PreparationStep = 5;
     if (IsPolymer(m) && IsMeasurement(n)) {
@@ -262,10 +193,7 @@ void TFRMMX::ViewStored(int m, int n) {
     LabelC1->setText(ToQString(VolumeText(HalfFillLevel)));
     LabelE1->setText(ToQString(VolumeText(FinalFillLevel)));
     DrawFlask();
-    ButtonM1->setEnabled(false);
-    ButtonM2->setEnabled(false);
-    ButtonM3->setEnabled(true);
-    ButtonM3->setFocus();
+    ViewOnly();
 }
 
 void TFRMMX::DrawClock() {
@@ -275,75 +203,23 @@ void TFRMMX::DrawClock() {
 
 void TFRMMX::DrawFlask() {
     DrawClock();
-    FlaskScene scene;
-    scene.weighing = PreparationStep == 2;
-    scene.soluteWeight = SoluteWeight;
-    if (PreparationStep == 3)
-        scene.level = HalfFillLevel;
-    else if (PreparationStep == 5)
-        scene.level = FinalFillLevel;
-    Flask.DrawFlask(scene);
+    PreparationScreen::DrawFlask();
 }
 
 // --- Steps -------------------------------------------------------------------------
 
-void TFRMMX::GoToStep(std::int32_t step, QGroupBox* done, QGroupBox* next) {
-    PreparationStep = step;
-    TrackBar1->setValue(0);
-    done->setEnabled(false);
-    next->setEnabled(true);
-    DrawFlask();
-}
-
-void TFRMMX::StartTap(float& rate, float nominal) {
-    rate = nominal;
-    Timer1->start();
-}
-
-void TFRMMX::StopTap(float& rate) {
-    Timer1->stop();
-    rate = 0.0F;
-}
-
-void TFRMMX::ButtonA1Click() {
-    if (ComboBoxA1->currentIndex() == 0) {
-        InfoBox(ToQString(NoFlaskMessage));
-        return;
-    }
-    GoToStep(2, GroupBoxA, GroupBoxB);
-}
-
-void TFRMMX::ButtonB1Click() {
-    StartTap(WeighRate, WeighRatePerTick);
-}
-
-void TFRMMX::ButtonB2Click() {
-    StopTap(WeighRate);
-}
-
-void TFRMMX::ButtonB3Click() {
-    StopTap(WeighRate);
-    if (!WeightCheckPasses(SoluteWeight)) {
-        InfoBox(ToQString(TooLightMessage));
-        return;
-    }
-    GoToStep(3, GroupBoxB, GroupBoxC);
-}
-
 void TFRMMX::ButtonC1Click() {
-    StartTap(FillRate, FillRatePerTick);
+    StartDosing(FillRate, FillRatePerTick);
 }
 
 void TFRMMX::ButtonC2Click() {
-    StopTap(FillRate);
+    StopDosing(FillRate);
 }
 
 void TFRMMX::ButtonC3Click() {
-    StopTap(FillRate);
-    if (!FillCheckPasses(HalfFillLevel, ComboBoxA1->currentIndex())) {
-        InfoBox(ToQString(TooLittleMessage));
+    StopDosing(FillRate);
+    if (!FillAccepted(HalfFillLevel, ComboBoxA1))
         return;
-    }
     if (!HalfFillInRange(HalfFillLevel) && !ConfirmBox(HalfFillQuestion))
         return;
     FinalFillLevel = HalfFillLevel;  // the final fill goes on from the half-filled flask
@@ -369,76 +245,33 @@ void TFRMMX::ButtonD3Click() {
 }
 
 void TFRMMX::ButtonE1Click() {
-    StartTap(FillRate, FillRatePerTick);
+    StartDosing(FillRate, FillRatePerTick);
 }
 
 void TFRMMX::ButtonE2Click() {
-    StopTap(FillRate);
+    StopDosing(FillRate);
 }
 
 void TFRMMX::ButtonE3Click() {
-    StopTap(FillRate);
-    if (!FillCheckPasses(FinalFillLevel, ComboBoxA1->currentIndex())) {
-        InfoBox(ToQString(TooLittleMessage));
-        return;
-    }
-    TrackBar1->setValue(0);
-    GroupBoxE->setEnabled(false);
-    ButtonM2->setEnabled(false);
-    ButtonM4->setEnabled(true);
+    AcceptLastFill(FillRate, FinalFillLevel, ComboBoxA1, GroupBoxE);
 }
 
-// --- Restart, Repeat, Return, Save and Return ---------------------------------------
+// --- Repeat, Save and Return ---------------------------------------------------------
 
-void TFRMMX::ButtonM1Click() {
-    Timer1->stop();
-    EnterPolymerScreen();
-}
-
-void TFRMMX::ButtonM2Click() {
-    Timer1->stop();
-    WeighRate = 0.0F;
-    FillRate = 0.0F;
+void TFRMMX::StopOtherRates() {
     WaitRate = 0;
-    switch (PreparationStep) {
-        case 1:
-            ComboBoxA1->setCurrentIndex(0);
-            return;
-        case 2:
-            SoluteWeight = 0.0F;
-            LabelB1->setText(ToQString(WeightText(SoluteWeight)));
-            break;
-        case 3:
-            HalfFillLevel = 0.0F;
-            LabelC1->setText(ToQString(VolumeText(HalfFillLevel)));
-            break;
-        case 4:
-            WaitMinutes = 0;
-            break;
-        case 5:
-            FinalFillLevel = HalfFillLevel;
-            LabelE1->setText(ToQString(VolumeText(FinalFillLevel)));
-            break;
-        default:
-            return;
-    }
-    DrawFlask();
 }
 
-void TFRMMX::ButtonM3Click() {
-    Timer1->stop();
-    ShowScreen(ScreenSessionControl);
+void TFRMMX::RepeatOtherStep() {
+    if (PreparationStep != 4)
+        return;
+    WaitMinutes = 0;
+    DrawFlask();  // the clock back at 00:00
 }
 
-void TFRMMX::ButtonM4Click() {
-    Timer1->stop();
+void TFRMMX::StorePreparation() {
     const std::int32_t m = SessionRecord.CurrentMaterial;
-    Store(m, CurrentMeasurementOf(m));
-    SaveSession();
-    ShowScreen(ScreenSessionControl);
-}
-
-void TFRMMX::Store(int m, int n) {
+    const std::int32_t n = CurrentMeasurementOf(m);
     if (!IsPolymer(m) || !IsMeasurement(n))
         return;
     SessionRecord.SolutionPrepared[m][n] = 1;
@@ -451,37 +284,12 @@ void TFRMMX::Store(int m, int n) {
         PolymerConcentration(SoluteWeight, SessionRecord.PolymerFlask[m][n], FinalFillLevel);
 }
 
-// --- The tap and the clock ---------------------------------------------------------
+// --- The clock ---------------------------------------------------------------------
 
-void TFRMMX::Timer1Timer() {
-    Timer1->stop();  // a slow tick must not overlap the next one
-    const float speed = SpeedFactor(TrackBar1->value());
-    switch (PreparationStep) {
-        case 2:
-            SoluteWeight = DoseTick(SoluteWeight, WeighRate, speed, RandomUniform(), WeightLimit);
-            LabelB1->setText(ToQString(WeightText(SoluteWeight)));
-            break;
-        case 3:
-            HalfFillLevel = DoseTick(HalfFillLevel, FillRate, speed, RandomUniform(), LevelLimit);
-            LabelC1->setText(ToQString(VolumeText(HalfFillLevel)));
-            break;
-        case 4:
-            // dissolving takes its own time: neither the slider nor chance changes it
-            WaitMinutes = AdvanceWait(WaitMinutes, WaitRate);
-            break;
-        case 5:
-            FinalFillLevel = DoseTick(FinalFillLevel, FillRate, speed, RandomUniform(), LevelLimit);
-            LabelE1->setText(ToQString(VolumeText(FinalFillLevel)));
-            break;
-        default:
-            break;
-    }
-    DrawFlask();
-    Timer1->start();
-}
-
-void TFRMMX::FormClose() {
-    Timer1->stop();
+// Dissolving takes its own time: neither the slider nor chance changes it.
+void TFRMMX::TickOtherStep() {
+    if (PreparationStep == 4)
+        WaitMinutes = AdvanceWait(WaitMinutes, WaitRate);
 }
 
 }  // namespace pelmora
