@@ -14,33 +14,14 @@
 #include "screens/f01_splash.h"
 #include "screens/f05_export.h"
 #include "screens/screens.h"
+#include "tests/support/visit_every_view.h"
 
 namespace {
 
 using namespace pelmora;
+using pelmora::testing::VisitEveryView;
 
 QTemporaryDir* workingDirectory = nullptr;
-
-void VisitEveryView() {
-    LoggedIn = true;
-    ShowScreen(ScreenSessionControl);
-    const int m = SessionRecord.CurrentMaterial;
-    PreparationMode = 2;  // stock view
-    if (m <= 2)
-        ShowScreen(ScreenSolutions);
-    PreparationMode = 4;  // solution view
-    ShowScreen(m <= 2 ? ScreenSolutions : ScreenPolymer);
-    ShowScreen(ScreenMeasurement);  // measures, or views a saved spectrum
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->grab();  // every paint routine of the visible screen
-    ShowScreen(ScreenExport);
-    FRMEX->ButtonS1Click();  // select every measured spectrum
-    FRMEX->ButtonM1Click();  // and write the report
-    ShowScreen(ScreenSessionControl);
-    LoggedIn = false;
-    ShowScreen(ScreenSessionControl);
-}
 
 }  // namespace
 
