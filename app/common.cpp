@@ -102,7 +102,9 @@ bool ConfirmBox(const QString& text) {
         return messageHandler(MessageKind::Confirm, text);
     QMessageBox box(QMessageBox::Warning, ApplicationTitle, WithDisplayLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, MessageOwner());
-    box.setDefaultButton(QMessageBox::Yes);
+    // Every question guards something that cannot be undone (erasing, deleting, ending):
+    // a stray Enter must not answer Yes.
+    box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
