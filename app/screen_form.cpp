@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/common.h"
 
@@ -122,6 +125,61 @@ QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top) {
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+namespace {
+
+template <class Control>
+Control* Named(Control* control, const char* name, QRect geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    return Named(new QLabel(text, parent), name, geometry);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft) {
+    QLabel* label = PlaceLabel(parent, text, topLeft.x(), topLeft.y());
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* button = Named(new QPushButton(text, parent), name, geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
+    auto* bevel = Named(new QFrame(parent), name, geometry);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return bevel;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
+    return Named(new QLineEdit(parent), name, geometry);
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry) {
+    auto* list = Named(new QComboBox(parent), name, geometry);
+    list->setEditable(false);
+    list->addItems(items);
+    list->setCurrentIndex(0);
+    return list;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry) {
+    return Named(new QGroupBox(title, parent), name, geometry);
+}
+
+void SetTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
 }
 
 }  // namespace pelmora

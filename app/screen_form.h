@@ -3,11 +3,18 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <initializer_list>
 
-class QLineEdit;
+class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace pelmora {
 
@@ -44,6 +51,24 @@ void SetTabOrder(std::initializer_list<QWidget*> controls);
 
 // A label with the given text, its top-left corner at (left, top), sized to its text.
 QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top);
+
+// The builders of the screens' controls. Each control carries `name` as its
+// objectName, the name the program and its tests know it by, and is placed exactly.
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry);
+// Its top-left corner at `topLeft`, sized to its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft);
+// A button that Enter never presses of its own accord.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
+// A sunken box framing a block of controls.
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry);
+// A drop-down list that cannot be typed into, with item 0 selected.
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry);
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry);
+
+// Gives a control's text a colour of its own, enabled or not.
+void SetTextColour(QWidget* control, const QColor& colour);
 
 // Makes Tahoma available where the system has the free metric-compatible copy that
 // Wine ships but fontconfig does not list. Run once before the first screen is made.

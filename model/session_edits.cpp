@@ -7,22 +7,6 @@ bool IsMeasurement(int m, int k) {
     return m >= 1 && m <= MaterialCount && k >= 1 && k <= MeasurementCount;
 }
 
-void ClearDilution(TSessionRecord& r, int m, int k) {
-    r.DilutionPipette[m][k] = 0;
-    r.DilutionFlask[m][k] = 0;
-    r.DilutionFill[m][k] = 0.0F;
-    r.DilutionFactor[m][k] = 0.0F;
-}
-
-void ClearPolymerSolution(TSessionRecord& r, int m, int k) {
-    r.PolymerWeight[m][k] = 0.0F;
-    r.PolymerFlask[m][k] = 0;
-    r.PolymerHalfFill[m][k] = 0.0F;
-    r.PolymerWait[m][k] = 0;
-    r.PolymerFill[m][k] = 0.0F;
-    r.PolymerConcentration[m][k] = 0.0F;
-}
-
 }  // namespace
 
 void DeleteStockSolution(TSessionRecord& r, int m) {
@@ -30,10 +14,7 @@ void DeleteStockSolution(TSessionRecord& r, int m) {
         return;
     r.CurrentMeasurement[m] = 1;
     r.StockPrepared[m] = 0;
-    r.StockWeight[m] = 0.0F;
-    r.StockFlask[m] = 0;
-    r.StockFill[m] = 0.0F;
-    r.StockConcentration[m] = 0.0F;
+    ClearStockSolution(r, m);
     for (int j = 1; j <= MeasurementCount; ++j) {
         r.SolutionPrepared[m][j] = 0;
         r.SpectrumMeasured[m][j] = 0;

@@ -174,4 +174,15 @@ bool IsPlausibleSessionRecord(const TSessionRecord& record);
 // the given speed and display mode codes, absorbance 0.0 and transmittance 1.0.
 void ResetSavedScan(TSessionRecord& record, int m, int k, std::int32_t speedAndMode);
 
+// These zero what a preparation stored and leave its prepared flag to the caller;
+// m and k must lie in the fields' ranges.
+
+// The stock solution of model compound m (1 or 2): weight, flask, fill, concentration.
+void ClearStockSolution(TSessionRecord& record, int m);
+// The dilution of measurement (m, k), m 1 or 2: pipette, flask, fill, dilution factor.
+void ClearDilution(TSessionRecord& record, int m, int k);
+// The polymer solution of measurement (m, k), m 3..5: weight, flask, half fill, wait,
+// fill and concentration.
+void ClearPolymerSolution(TSessionRecord& record, int m, int k);
+
 }  // namespace pelmora

@@ -9,22 +9,6 @@
 #include "app/common.h"
 
 namespace pelmora {
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
-void Colour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-}  // namespace
 
 TFRMSP::TFRMSP()
     : ScreenForm(QStringLiteral("Quarv Limited - Pelmora"),
@@ -37,8 +21,7 @@ TFRMSP::TFRMSP()
                        QRect(200, 290, 263, 39));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label2 = PlaceLabel(this, QStringLiteral("Loading :"), 72, 347);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Loading :"), QPoint(72, 347));
     Label2->raise();  // wider fallback fonts must not run under the bar
 
     ProgressBar1 = new QProgressBar(this);
@@ -50,7 +33,7 @@ TFRMSP::TFRMSP()
 
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Pelmora"), QRect(120, 380, 379, 33));
     Label3->setFont(ScreenFont(27));
-    Colour(Label3, Qt::blue);
+    SetTextColour(Label3, Qt::blue);
 
     Label4 = MakeLabel(this, "Label4",
                        QStringLiteral("The Beer-Lambert law and the determination of the\n"
@@ -59,7 +42,7 @@ TFRMSP::TFRMSP()
     Label4->setFont(ScreenFont(19));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setWordWrap(false);
-    Colour(Label4, QColor(128, 0, 128));
+    SetTextColour(Label4, QColor(128, 0, 128));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);

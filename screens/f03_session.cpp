@@ -32,50 +32,10 @@ const QString HelpText = QStringLiteral(
     "Supervisor Login leads to the creation of session files, one for each student or "
     "group, with its own reference, password and label percentages.");
 
-QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(geometry);
-    return bevel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    QLabel* label = PlaceLabel(parent, text, left, top);
-    label->setObjectName(QString::fromLatin1(name));
+QLabel* MakeStepLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft) {
+    QLabel* label = MakeLabel(parent, name, text, topLeft);
+    SetTextColour(label, Qt::blue);
     return label;
-}
-
-QLabel* MakeStepLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    QLabel* label = MakeLabel(parent, name, text, left, top);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    MakeEnterMoveFocus(edit);
-    return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(false);
-    list->addItems(items);
-    list->setGeometry(geometry);
-    return list;
 }
 
 // The step check boxes only show whether a step is done; the user never ticks them.
@@ -139,15 +99,17 @@ TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Quarv - Pelmora - Session Control"
 
 void TFRMSC::CreateLoginBlock() {
     BevelA = MakeBevel(this, "BevelA", QRect(16, 16, 376, 130));
-    LabelA1 = MakeLabel(this, "LabelA1", QStringLiteral("Session reference:"), 48, 32);
-    LabelA2 = MakeLabel(this, "LabelA2", QStringLiteral("Password:"), 48, 59);
-    LabelA3 = MakeLabel(this, "LabelA3", QStringLiteral("Student name:"), 48, 86);
+    LabelA1 = MakeLabel(this, "LabelA1", QStringLiteral("Session reference:"), {48, 32});
+    LabelA2 = MakeLabel(this, "LabelA2", QStringLiteral("Password:"), {48, 59});
+    LabelA3 = MakeLabel(this, "LabelA3", QStringLiteral("Student name:"), {48, 86});
     EditA1 = MakeEdit(this, "EditA1", QRect(184, 28, 192, 21));
+    MakeEnterMoveFocus(EditA1);
     EditA1->setValidator(new UpperCaseValidator(EditA1));
     EditA2 = MakeEdit(this, "EditA2", QRect(184, 54, 192, 21));
+    MakeEnterMoveFocus(EditA2);
     EditA2->setEchoMode(QLineEdit::Password);
     EditA2->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    LabelA4 = MakeLabel(this, "LabelA4", QString(), 190, 86);
+    LabelA4 = MakeLabel(this, "LabelA4", QString(), {190, 86});
     LabelA4->resize(196, LabelA3->height());
     ButtonA1 =
         MakeButton(this, "ButtonA1", QStringLiteral("Supervisor Login"), QRect(48, 112, 100, 25));
@@ -158,7 +120,7 @@ void TFRMSC::CreateLoginBlock() {
 void TFRMSC::CreateWorkflowBlock() {
     BevelB = MakeBevel(this, "BevelB", QRect(16, 160, 376, 272));
     LabelB1 =
-        MakeStepLabel(this, "LabelB1", QStringLiteral("Step 1 - Select the material"), 48, 171);
+        MakeStepLabel(this, "LabelB1", QStringLiteral("Step 1 - Select the material"), {48, 171});
     ComboBoxB1 = MakeList(
         this, "ComboBoxB1",
         {QStringLiteral("AMMP"), QStringLiteral("Acenaphthene"), QStringLiteral("Copolymer-1"),
@@ -166,18 +128,19 @@ void TFRMSC::CreateWorkflowBlock() {
         QRect(48, 194, 136, 21));
     LabelB2 = MakeStepLabel(
         this, "LabelB2",
-        QStringLiteral("Step 2 - Prepare a stock solution (acenaphthene / anthracene only)"), 48,
-        233);
+        QStringLiteral("Step 2 - Prepare a stock solution (acenaphthene / anthracene only)"),
+        {48, 233});
     CheckBoxB1 =
         MakeStepCheckBox(this, "CheckBoxB1", QStringLiteral("Stock solution prepared"), 48, 260);
     ButtonB1G = MakeButton(this, "ButtonB1G", QStringLiteral("Go"), QRect(184, 256, 48, 25));
     ButtonB1V = MakeButton(this, "ButtonB1V", QStringLiteral("View"), QRect(254, 256, 48, 25));
     ButtonB1D = MakeButton(this, "ButtonB1D", QStringLiteral("Delete"), QRect(328, 256, 48, 25));
-    LabelB3 =
-        MakeStepLabel(this, "LabelB3",
-                      QStringLiteral("Step 3 - Prepare and measure an absorption sample"), 48, 302);
+    LabelB3 = MakeStepLabel(this, "LabelB3",
+                            QStringLiteral("Step 3 - Prepare and measure an absorption sample"),
+                            {48, 302});
     ComboBoxB2 = MakeList(this, "ComboBoxB2", MeasurementNumbers(), QRect(48, 327, 51, 21));
-    LabelB4 = MakeLabel(this, "LabelB4", QStringLiteral("Measurement number (01 to 10)"), 112, 331);
+    LabelB4 =
+        MakeLabel(this, "LabelB4", QStringLiteral("Measurement number (01 to 10)"), {112, 331});
     CheckBoxB2 = MakeStepCheckBox(this, "CheckBoxB2", QStringLiteral("Solution prepared"), 48, 367);
     ButtonB2G = MakeButton(this, "ButtonB2G", QStringLiteral("Go"), QRect(184, 363, 48, 25));
     ButtonB2V = MakeButton(this, "ButtonB2V", QStringLiteral("View"), QRect(256, 363, 48, 25));
@@ -190,9 +153,7 @@ void TFRMSC::CreateWorkflowBlock() {
 
 void TFRMSC::CreateHelpAndButtons() {
     BevelM = MakeBevel(this, "BevelM", QRect(405, 16, 203, 416));
-    LabelM1 = new QLabel(HelpText, this);
-    LabelM1->setObjectName(QStringLiteral("LabelM1"));
-    LabelM1->setGeometry(416, 30, 176, 390);
+    LabelM1 = MakeLabel(this, "LabelM1", HelpText, QRect(416, 30, 176, 390));
     LabelM1->setWordWrap(true);
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Export"), QRect(16, 448, 75, 25));

@@ -18,29 +18,12 @@ constexpr int FieldLeft = 28;      // labels inside the bevels
 constexpr int TextEditLeft = 160;  // reference, password, name
 constexpr int PercentEditLeft = 380;
 
-QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(geometry);
-    return bevel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    QLabel* label = PlaceLabel(parent, text, left, top);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text, int pixels, int left,
-                    int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+// A red bold heading sized to its text.
+QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text, int pixels,
+                    QPoint topLeft) {
+    QLabel* label = MakeLabel(parent, name, text, topLeft);
     label->setFont(ScreenFont(pixels, true));
-    QPalette red = label->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(red);
-    label->move(left, top);
+    SetTextColour(label, Qt::red);
     label->adjustSize();
     return label;
 }
@@ -48,10 +31,8 @@ QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text, int 
 // An edit whose label stands to its left, the label's text centred on the edit's line.
 QLineEdit* MakeField(QWidget* parent, const char* editName, const char* labelName,
                      const QString& labelText, QLabel*& label, QRect geometry) {
-    label = MakeLabel(parent, labelName, labelText, FieldLeft, geometry.top() + 4);
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(editName));
-    edit->setGeometry(geometry);
+    label = MakeLabel(parent, labelName, labelText, QPoint(FieldLeft, geometry.top() + 4));
+    QLineEdit* edit = MakeEdit(parent, editName, geometry);
     MakeEnterMoveFocus(edit);
     return edit;
 }
@@ -62,16 +43,13 @@ TFRMSU::TFRMSU()
     : ScreenForm(QStringLiteral("Quarv - Pelmora - Supervisor Screen"), ScreenStyle{}) {
     CreateTitleAndTextFields();
     CreatePercentageFields();
-    Button1 = new QPushButton(QStringLiteral("Generate session file"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(16, 420, 150, 25);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Generate session file"),
+                         QRect(16, 420, 150, 25));
     CheckBox1 = new QCheckBox(QStringLiteral("Save Text Record"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->move(186, 424);
     CheckBox1->adjustSize();
-    Button2 = new QPushButton(QStringLiteral("Return"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(529, 420, 75, 25);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Return"), QRect(529, 420, 75, 25));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
@@ -84,7 +62,7 @@ TFRMSU::TFRMSU()
 void TFRMSU::CreateTitleAndTextFields() {
     Bevel1 = MakeBevel(this, "Bevel1", QRect(16, 12, 588, 92));
     LabelA1 = MakeHeading(this, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 16,
-                          FieldLeft, 20);
+                          {FieldLeft, 20});
     LabelA2 = MakeLabel(
         this, "LabelA2",
         QStringLiteral("A different session can be created for each student or group of "
@@ -92,7 +70,7 @@ void TFRMSU::CreateTitleAndTextFields() {
                        "the experiment. To create a session file, simply fill in the details "
                        "in the form below\n"
                        "then press the <Generate session file> button."),
-        FieldLeft, 46);
+        {FieldLeft, 46});
     LabelA2->setTextFormat(Qt::PlainText);
     LabelA2->adjustSize();
 
@@ -109,7 +87,7 @@ void TFRMSU::CreateTitleAndTextFields() {
 void TFRMSU::CreatePercentageFields() {
     LabelC0 = MakeHeading(
         this, "LabelC0", QStringLiteral("Specify the percentages by weight of the aromatic labels"),
-        13, 16, 222);
+        13, {16, 222});
     Bevel3 = MakeBevel(this, "Bevel3", QRect(16, 244, 588, 37));
     EditC1 =
         MakeField(this, "EditC1", "LabelC1",

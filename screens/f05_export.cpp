@@ -27,14 +27,6 @@ QString CheckBoxName(int m, int k) {
         .arg(k, 2, 10, QLatin1Char('0'));
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The instruction's two lines were laid out for Tahoma; where a wider face stands in
 // for it, the text narrows or shrinks a little rather than being cut off at the edge.
 void FitLabelToWidth(QLabel* label, int width) {
@@ -64,12 +56,6 @@ void GreyWhenDisabled(QWidget* control) {
     control->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    QLabel* label = PlaceLabel(parent, text, left, top);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 }  // namespace
 
 TFRMEX::TFRMEX()
@@ -81,7 +67,7 @@ TFRMEX::TFRMEX()
                                        "files can be saved. The \".csv\" files can be read by "
                                        "spreadsheets. Check boxes to select sections - then "
                                        "press <Export>."),
-                        8, 12);
+                        {8, 12});
     LabelT1->setTextFormat(Qt::PlainText);
     FitLabelToWidth(LabelT1, width() - 2 * 8);
 
@@ -90,7 +76,7 @@ TFRMEX::TFRMEX()
     for (int m = 1; m <= MaterialCount; ++m) {
         const std::string name = "LabelM" + std::to_string(m);
         *headings[m - 1] = MakeLabel(this, name.c_str(), QString::fromLatin1(ColumnHeadings[m - 1]),
-                                     ColumnLeft[m - 1], 104);
+                                     {ColumnLeft[m - 1], 104});
     }
 
     MakeCheckBoxes();

@@ -33,33 +33,12 @@ Widget* Make(QWidget* parent, const char* name, QRect geometry) {
     return widget;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* button = Make<QPushButton>(parent, name, geometry);
-    button->setText(text);
-    return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft) {
-    QLabel* label = PlaceLabel(parent, text, topLeft.x(), topLeft.y());
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 QLabel* MakeTitle(QWidget* parent, const char* name, QRect geometry, int pixels) {
-    auto* label = Make<QLabel>(parent, name, geometry);
-    label->setText(QStringLiteral("Sample"));
+    QLabel* label = MakeLabel(parent, name, QStringLiteral("Sample"), geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(ArialFont(pixels, true));
-    QPalette red = label->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(red);
+    SetTextColour(label, Qt::red);
     return label;
-}
-
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, QRect geometry) {
-    auto* group = Make<QGroupBox>(parent, name, geometry);
-    group->setTitle(title);
-    return group;
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
@@ -70,8 +49,9 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
     return panel;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
-    auto* edit = Make<QLineEdit>(parent, name, geometry);
+// An edit for a number, at most 16 characters long.
+QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, QRect geometry) {
+    QLineEdit* edit = MakeEdit(parent, name, geometry);
     edit->setMaxLength(16);
     return edit;
 }
@@ -164,16 +144,17 @@ void TFRMME::BuildLoadPanel() {
 }
 
 void TFRMME::BuildInstrumentControls() {
-    CheckGroup1 = MakeGroup(this, "CheckGroup1", QStringLiteral("Lamps On/Off"), {9, 400, 100, 73});
+    CheckGroup1 =
+        MakeGroupBox(this, "CheckGroup1", QStringLiteral("Lamps On/Off"), {9, 400, 100, 73});
     CheckBoxL1 = Make<QCheckBox>(CheckGroup1, "CheckBoxL1", {InGroup(6, 6), QSize(90, 20)});
     CheckBoxL1->setText(QStringLiteral(" Ultraviolet"));
     CheckBoxL2 = Make<QCheckBox>(CheckGroup1, "CheckBoxL2", {InGroup(6, 30), QSize(90, 20)});
     CheckBoxL2->setText(QStringLiteral(" Visible"));
 
     GroupBox1 =
-        MakeGroup(this, "GroupBox1", QStringLiteral("Temperature Control"), {131, 400, 189, 73});
+        MakeGroupBox(this, "GroupBox1", QStringLiteral("Temperature Control"), {131, 400, 189, 73});
     LabelT1 = MakeLabel(GroupBox1, "LabelT1", QStringLiteral("Target"), InGroup(11, 11));
-    EditT1 = MakeEdit(GroupBox1, "EditT1", {InGroup(63, 8), QSize(40, 21)});
+    EditT1 = MakeNumberEdit(GroupBox1, "EditT1", {InGroup(63, 8), QSize(40, 21)});
     LabelT2 = MakeLabel(GroupBox1, "LabelT2", QStringLiteral("DegC = 20"), InGroup(115, 11));
     LabelT2->resize(70, LabelT2->height());  // room for "DegC: 20.1"
     LabelT3 =
@@ -200,17 +181,18 @@ void TFRMME::BuildScanPanel() {
 }
 
 void TFRMME::BuildScanControls(QWidget* panel) {
-    GroupBox2 = MakeGroup(panel, "GroupBox2", QStringLiteral("Wavelength Scan Control (nm)"),
-                          {8, 4, 167, 94});
-    EditW1 = MakeEdit(GroupBox2, "EditW1", {InGroup(5, 10), QSize(40, 21)});
+    GroupBox2 = MakeGroupBox(panel, "GroupBox2", QStringLiteral("Wavelength Scan Control (nm)"),
+                             {8, 4, 167, 94});
+    EditW1 = MakeNumberEdit(GroupBox2, "EditW1", {InGroup(5, 10), QSize(40, 21)});
     Label1 = MakeLabel(GroupBox2, "Label1", QStringLiteral("nm  to"), InGroup(50, 14));
-    EditW2 = MakeEdit(GroupBox2, "EditW2", {InGroup(93, 10), QSize(40, 21)});
+    EditW2 = MakeNumberEdit(GroupBox2, "EditW2", {InGroup(93, 10), QSize(40, 21)});
     Label2 = MakeLabel(GroupBox2, "Label2", QStringLiteral("nm."), InGroup(138, 14));
     Label6 =
         MakeLabel(GroupBox2, "Label6",
                   QStringLiteral("Wavelength scan range\nMin = 200,  Max = 800."), InGroup(5, 40));
 
-    RadioGroup1 = MakeGroup(panel, "RadioGroup1", QStringLiteral("Scan Speed"), {182, 20, 220, 38});
+    RadioGroup1 =
+        MakeGroupBox(panel, "RadioGroup1", QStringLiteral("Scan Speed"), {182, 20, 220, 38});
     RadioButtonS1 =
         Make<QRadioButton>(RadioGroup1, "RadioButtonS1", {InGroup(6, 2), QSize(66, 18)});
     RadioButtonS1->setText(QStringLiteral("Fast"));
@@ -223,7 +205,7 @@ void TFRMME::BuildScanControls(QWidget* panel) {
     RadioButtonS3->setText(QStringLiteral("Slow"));
 
     RadioGroup2 =
-        MakeGroup(panel, "RadioGroup2", QStringLiteral("Measurement Mode"), {182, 60, 220, 38});
+        MakeGroupBox(panel, "RadioGroup2", QStringLiteral("Measurement Mode"), {182, 60, 220, 38});
     RadioButtonM1 =
         Make<QRadioButton>(RadioGroup2, "RadioButtonM1", {InGroup(6, 2), QSize(100, 18)});
     RadioButtonM1->setText(QStringLiteral("Absorbance"));
@@ -234,8 +216,8 @@ void TFRMME::BuildScanControls(QWidget* panel) {
 }
 
 void TFRMME::BuildCursorControls(QWidget* panel) {
-    GroupBox3 = MakeGroup(panel, "GroupBox3", QStringLiteral("Cursor (nm)"), {409, 4, 96, 94});
-    EditC1 = MakeEdit(GroupBox3, "EditC1", {InGroup(6, 10), QSize(40, 21)});
+    GroupBox3 = MakeGroupBox(panel, "GroupBox3", QStringLiteral("Cursor (nm)"), {409, 4, 96, 94});
+    EditC1 = MakeNumberEdit(GroupBox3, "EditC1", {InGroup(6, 10), QSize(40, 21)});
     UpDown1 = Make<UpDownControl>(GroupBox3, "UpDown1", {InGroup(50, 10), QSize(38, 21)});
     LabelC1 = MakeLabel(GroupBox3, "LabelC1", QStringLiteral("Abs = 0.0000"), InGroup(12, 41));
     LabelC2 = MakeLabel(GroupBox3, "LabelC2", QStringLiteral("Tra = 0.0000"), InGroup(12, 59));

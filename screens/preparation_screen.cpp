@@ -15,32 +15,6 @@
 #include "model/random.h"
 
 namespace pelmora {
-namespace {
-
-// A new control under its own name, placed exactly.
-template <class Control>
-Control* Placed(Control* control, const char* name, QRect geometry) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-}  // namespace
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    return Placed(new QLabel(text, parent), name, geometry);
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* button = Placed(new QPushButton(text, parent), name, geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry) {
-    return Placed(new QGroupBox(title, parent), name, geometry);
-}
-
 QStringList FlaskSizeItems() {
     return {QStringLiteral("None"),  QStringLiteral("5 ml"),  QStringLiteral("10 ml"),
             QStringLiteral("25 ml"), QStringLiteral("50 ml"), QStringLiteral("100 ml")};
@@ -73,46 +47,32 @@ QPushButton* GroupButton(QGroupBox* box, char letter, int number, const QString&
 QLabel* MakeTitleLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
     QLabel* label = MakeLabel(parent, name, text, QRect(at, QSize(170, 20)));
     label->setFont(ArialFont(16, true));
-    QPalette red = label->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(red);
+    SetTextColour(label, Qt::red);
     return label;
 }
 
-// The frame of a column, behind everything in it.
-QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
-    auto* bevel = Placed(new QFrame(parent), name, geometry);
-    bevel->setFrameShape(QFrame::Box);
-    bevel->setFrameShadow(QFrame::Sunken);
+// The frame of a column, behind everything in it; clicks pass through it.
+QFrame* MakeColumnBevel(QWidget* parent, const char* name, QRect geometry) {
+    QFrame* bevel = MakeBevel(parent, name, geometry);
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
     bevel->lower();
     return bevel;
 }
 
-// A drop-down list that cannot be typed into, with item 0 selected.
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry) {
-    auto* list = Placed(new QComboBox(parent), name, geometry);
-    list->setEditable(false);
-    list->addItems(items);
-    list->setCurrentIndex(0);
-    return list;
-}
-
 // TrackBar1 at 234, 434 (positions 0..10, one step per page) with Label3 "Slow" and
 // Label4 "Fast" at the given places.
 QSlider* MakeSpeedSlider(QWidget* parent, QPoint slow, QPoint fast) {
-    auto* slider =
-        Placed(new QSlider(Qt::Horizontal, parent), "TrackBar1", QRect(234, 434, 151, 25));
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QStringLiteral("TrackBar1"));
+    slider->setGeometry(234, 434, 151, 25);
     slider->setRange(0, 10);
     slider->setSingleStep(1);
     slider->setPageStep(1);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
     slider->setValue(0);
-    PlaceLabel(parent, QStringLiteral("Slow"), slow.x(), slow.y())
-        ->setObjectName(QStringLiteral("Label3"));
-    PlaceLabel(parent, QStringLiteral("Fast"), fast.x(), fast.y())
-        ->setObjectName(QStringLiteral("Label4"));
+    MakeLabel(parent, "Label3", QStringLiteral("Slow"), slow);
+    MakeLabel(parent, "Label4", QStringLiteral("Fast"), fast);
     return slider;
 }
 
@@ -187,8 +147,8 @@ PreparationScreen::PreparationScreen(const PreparationLayout& layout)
 }
 
 void PreparationScreen::BuildSharedControls(const PreparationLayout& layout) {
-    Bevel1 = MakeBevel(this, "Bevel1", QRect(12, 16, 210, 416));
-    Bevel2 = MakeBevel(this, "Bevel2", QRect(400, 16, 210, 416));
+    Bevel1 = MakeColumnBevel(this, "Bevel1", QRect(12, 16, 210, 416));
+    Bevel2 = MakeColumnBevel(this, "Bevel2", QRect(400, 16, 210, 416));
     Label1 = MakeTitleLabel(this, "Label1", QStringLiteral("Material"), layout.materialTitle);
     Label2 = MakeTitleLabel(this, "Label2", layout.solutionText, layout.solutionTitle);
 

@@ -28,10 +28,6 @@ class QTimer;
 
 namespace pelmora {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry);
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry);
-
 QStringList FlaskSizeItems();  // "None", "5 ml" .. "100 ml"
 QStringList PipetteItems();    // "None", "25 µl" .. "200 µl"
 
