@@ -24,32 +24,37 @@ void RegisterScreenFonts() {
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
-QFont ScreenFont(int pixels, bool bold) {
+namespace {
+
+// The first family the system has wins; the others stand in for it.
+QFont FontOf(const QStringList& families, int pixels, bool bold,
+             QFont::StyleHint hint = QFont::AnyStyle) {
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(families);
+    font.setStyleHint(hint);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+}  // namespace
+
+QFont ScreenFont(int pixels, bool bold) {
+    return FontOf({QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
+                   QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+                  pixels, bold);
 }
 
 QFont ArialFont(int pixels, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return FontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans")},
+                  pixels, bold);
 }
 
 QFont CourierFont(int pixels, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    return FontOf({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                   QStringLiteral("DejaVu Sans Mono")},
+                  pixels, bold, QFont::Monospace);
 }
 
 ScreenForm::ScreenForm(const QString& caption, ScreenStyle style) : QWidget(nullptr) {
