@@ -215,4 +215,14 @@ void MeasureSpectrum(const Cuvette& cuvette, Lamps lamps, int integrationCounts,
     }
 }
 
+void ClearSampleReadings(MeasuredSpectra& spectra) {
+    spectra.measuredAbsorbance.fill(0.0F);
+    spectra.measuredTransmittance.fill(1.0F);
+}
+
+void ClearReferenceReadings(MeasuredSpectra& spectra) {
+    spectra.referenceAbsorbance.fill(0.0F);
+    spectra.referenceTransmittance.fill(1.0F);
+}
+
 }  // namespace pelmora

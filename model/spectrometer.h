@@ -62,6 +62,10 @@ struct MeasuredSpectra {
     SpectrumArray referenceTransmittance{};
 };
 
+// Back to the readings of an unmeasured cuvette: absorbance 0.0, transmittance 1.0.
+void ClearSampleReadings(MeasuredSpectra& spectra);
+void ClearReferenceReadings(MeasuredSpectra& spectra);
+
 // One scan over all 1201 points with one noise draw per point (RandomUniform), into
 // the reference arrays when the reference is loaded (sampleLoaded false), else into
 // the measured arrays, corrected by the reference when one was measured.

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/common.h"
+#include "model/instrument_controls.h"
 #include "model/numfmt.h"
 #include "model/plot_geometry.h"
 #include "screens/f07_measurement.h"
@@ -63,10 +64,8 @@ bool TFRMME::CurrentSpectrumSaved() const {
 void TFRMME::InitMeasurementState() {
     CuvetteContents.absorbance.fill(0.0F);
     CuvetteContents.transmittance.fill(1.0F);
-    Spectra.measuredAbsorbance.fill(0.0F);
-    Spectra.measuredTransmittance.fill(1.0F);
-    Spectra.referenceAbsorbance.fill(0.0F);
-    Spectra.referenceTransmittance.fill(1.0F);
+    ClearSampleReadings(Spectra);
+    ClearReferenceReadings(Spectra);
     SampleLoaded = false;
     ReferenceMeasured = false;
     ReferenceStart = 200;
@@ -224,12 +223,7 @@ void TFRMME::EditW1Exit() {
         EditW1->setText(QStringLiteral("Error"));
         return;
     }
-    int value = *typed;
-    if (value > RangeEnd - NarrowestScanSpan)
-        value = RangeEnd - NarrowestScanSpan;
-    if (value < LowestWavelength)
-        value = LowestWavelength;
-    SetRangeStart(value);
+    SetRangeStart(CorrectedRangeStart(*typed, RangeEnd));
     if (SampleLoaded && ReferenceMeasured && RangeStart < ReferenceStart) {
         InfoBox(QStringLiteral("Can't measure lower than wavelength range of reference."));
         SetRangeStart(ReferenceStart);
@@ -243,12 +237,7 @@ void TFRMME::EditW2Exit() {
         EditW2->setText(QStringLiteral("Error"));
         return;
     }
-    int value = *typed;
-    if (value < RangeStart + NarrowestScanSpan)
-        value = RangeStart + NarrowestScanSpan;
-    if (value > HighestWavelength)
-        value = HighestWavelength;
-    SetRangeEnd(value);
+    SetRangeEnd(CorrectedRangeEnd(*typed, RangeStart));
     if (SampleLoaded && ReferenceMeasured && RangeEnd > ReferenceEnd) {
         InfoBox(QStringLiteral("Can't measure higher than wavelength range of reference."));
         SetRangeEnd(ReferenceEnd);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/common.h"
+#include "model/instrument_controls.h"
 #include "model/numfmt.h"
 #include "model/plot_geometry.h"
 #include "screens/f07_measurement.h"
@@ -66,13 +67,10 @@ void TFRMME::ButtonS1Click() {
         ScanStep = 1;
         DrawSpectrum();
         ButtonS1->setText(ScanCaption);
-        if (SampleLoaded) {
-            Spectra.measuredAbsorbance.fill(0.0F);
-            Spectra.measuredTransmittance.fill(1.0F);
-        } else {
-            Spectra.referenceAbsorbance.fill(0.0F);
-            Spectra.referenceTransmittance.fill(1.0F);
-        }
+        if (SampleLoaded)
+            ClearSampleReadings(Spectra);
+        else
+            ClearReferenceReadings(Spectra);
     }
 }
 
@@ -99,20 +97,13 @@ void TFRMME::FinishScan() {
 
 void TFRMME::StepTemperature() {
     ShapeT1->SetBrushColor(ShapeT1->BrushColor() == IndicatorRed ? IndicatorMaroon : IndicatorRed);
-    if (Temperature < TargetTemperature)
-        ++Temperature;
-    else if (Temperature > TargetTemperature)
-        --Temperature;
-    const double degrees = Temperature / 100.0;
-    std::string text;
-    if (Temperature == TargetTemperature) {
+    const CellTemperatureStep step = StepCellTemperature(Temperature, TargetTemperature);
+    Temperature = step.temperature;
+    if (step.reached) {
         TemperatureChanging = false;
-        text = FormatFixed(degrees, 2, 0);
         ShapeT1->SetBrushColor(IndicatorGreen);
-    } else {
-        text = FormatFixed(degrees, 3, 1);
     }
-    LabelT2->setText(QStringLiteral("DegC: ") + QString::fromStdString(text));
+    LabelT2->setText(QStringLiteral("DegC: ") + QString::fromStdString(step.readout));
 }
 
 void TFRMME::EditT1Exit() {
@@ -121,11 +112,9 @@ void TFRMME::EditT1Exit() {
         EditT1->setText(QStringLiteral("Error"));
         return;
     }
-    int value = *typed;
-    if (value < MinTemperature || value > MaxTemperature) {
-        value = value < MinTemperature ? MinTemperature : MaxTemperature;
+    const std::int32_t value = ClampedTargetTemperature(*typed, MinTemperature, MaxTemperature);
+    if (value != *typed)
         EditT1->setText(QString::fromStdString(FormatWhole(value)));
-    }
     TargetTemperature = value * 100;
     if (Temperature != TargetTemperature)
         TemperatureChanging = true;
