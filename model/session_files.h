@@ -1,5 +1,6 @@
-// Where session files and session text records live: the folder "Sessions" under
-// the working directory, named after the session reference.
+// Where session files and session text records live: one sessions folder, named after
+// the session reference. The folder is "Sessions" under the working directory until the
+// program chooses another at start-up.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,12 @@
 
 namespace pelmora {
 
-// "Sessions/" + reference + extension, or nothing when the reference could name a
+// The folder every session file name below starts with, without a trailing separator.
+const std::string& SessionsFolder();
+// An empty folder returns to "Sessions" under the working directory.
+void SetSessionsFolder(std::string folder);
+
+// Folder + "/" + reference + extension, or nothing when the reference could name a
 // file outside that folder: path separators, a drive colon or control characters.
 std::optional<std::string> SessionFilePath(std::string_view reference,
                                            std::string_view extension);
