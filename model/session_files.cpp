@@ -22,8 +22,7 @@ void SetSessionsFolder(std::string folder) {
     Folder() = folder.empty() ? DefaultSessionsFolder : std::move(folder);
 }
 
-std::optional<std::string> SessionFilePath(std::string_view reference,
-                                           std::string_view extension) {
+std::optional<std::string> SessionFilePath(std::string_view reference, std::string_view extension) {
     for (char c : reference) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7F)

@@ -16,8 +16,7 @@ void SetSessionsFolder(std::string folder);
 
 // Folder + "/" + reference + extension, or nothing when the reference could name a
 // file outside that folder: path separators, a drive colon or control characters.
-std::optional<std::string> SessionFilePath(std::string_view reference,
-                                           std::string_view extension);
+std::optional<std::string> SessionFilePath(std::string_view reference, std::string_view extension);
 
 inline std::optional<std::string> SessionFileName(std::string_view reference) {
     return SessionFilePath(reference, ".qvs");

@@ -1,13 +1,16 @@
-// The subcommands of pelmora-admin, one file each.
+// The subcommands of pelmora-admin, one file each. Each takes its own arguments,
+// starting with its name, and returns the exit status (see command_line.h).
 #pragma once
+
+#include <QStringList>
 
 namespace pelmora::admin {
 
 // Asks for the supervisor's user name and, twice without echo, the new password,
 // and stores them in the installation's settings.
-int RunSetSupervisor();
+int RunSetSupervisor(const QStringList& arguments);
 
 // Writes the absorption, solvent and lamp tables as CSV to standard output.
-int RunDumpTables();
+int RunDumpTables(const QStringList& arguments);
 
 }  // namespace pelmora::admin

@@ -1,33 +1,67 @@
 // pelmora-admin: what a teacher or an administrator does outside the program.
 #include <QCoreApplication>
-#include <cstring>
+#include <array>
 #include <iostream>
 
 #include "app/admin/admin_commands.h"
+#include "app/admin/command_line.h"
 
+namespace pelmora::admin {
 namespace {
 
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(const QStringList& arguments);
+};
+
+// In the order the overview lists them.
+const std::array Commands = {
+    Command{"set-supervisor", "change the supervisor's user name and password", RunSetSupervisor},
+    Command{"dump-tables", "write the reference spectra and lamp tables as CSV", RunDumpTables},
+};
+
 void PrintUsage(std::ostream& out) {
-    out << "pelmora-admin " PELMORA_VERSION "\n"
-           "usage:\n"
-           "  pelmora-admin set-supervisor   change the supervisor's user name and password\n"
-           "  pelmora-admin dump-tables      write the reference spectra and lamp tables as CSV\n";
+    out << "Usage: pelmora-admin COMMAND [options] [arguments]\n"
+           "       pelmora-admin COMMAND --help\n"
+           "       pelmora-admin --version\n\nCommands:\n";
+    for (const Command& command : Commands) {
+        std::string name = command.name;
+        name.resize(std::max<std::size_t>(name.size() + 2, 18), ' ');
+        out << "  " << name << command.summary << '\n';
+    }
+}
+
+int Run(const QStringList& arguments) {
+    if (arguments.size() < 2) {
+        PrintUsage(std::cerr);
+        return ExitUsage;
+    }
+    const QString& first = arguments.at(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
+        first == QLatin1String("help")) {
+        PrintUsage(std::cout);
+        return ExitDone;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        std::cout << "pelmora-admin " PELMORA_VERSION "\n";
+        return ExitDone;
+    }
+    for (const Command& command : Commands)
+        if (first == QLatin1String(command.name))
+            return command.run(arguments.mid(1));
+    std::cerr << "pelmora-admin: unknown command '" << first.toStdString() << "'\n";
+    PrintUsage(std::cerr);
+    return ExitUsage;
 }
 
 }  // namespace
+}  // namespace pelmora::admin
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quarv"));
-    if (argc == 2 && std::strcmp(argv[1], "set-supervisor") == 0)
-        return pelmora::admin::RunSetSupervisor();
-    if (argc == 2 && std::strcmp(argv[1], "dump-tables") == 0)
-        return pelmora::admin::RunDumpTables();
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        PrintUsage(std::cout);
-        return 0;
-    }
-    PrintUsage(std::cerr);
-    return 2;
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
+    return pelmora::admin::Run(QCoreApplication::arguments());
 }

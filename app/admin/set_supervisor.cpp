@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/admin/admin_commands.h"
+#include "app/admin/command_line.h"
 #include "app/settings/set_supervisor_command.h"
 
 namespace pelmora::admin {
@@ -57,7 +58,15 @@ std::optional<std::string> ReadSecret(std::string_view prompt) {
 
 }  // namespace
 
-int RunSetSupervisor() {
+int RunSetSupervisor(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const CommandSyntax syntax{
+        QStringLiteral("set-supervisor"),
+        QStringLiteral("Asks for the supervisor's user name and, twice and without echo, the new\n"
+                       "password, and stores the name and a salted hash of the password. Answers\n"
+                       "may be piped in, one per line.")};
+    if (const auto status = ParseCommandLine(parser, syntax, arguments))
+        return *status;
     const AdminConsole console{ReadLine, ReadSecret, std::cout, std::cerr};
     return RunSetSupervisorDialogue(console);
 }

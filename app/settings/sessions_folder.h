@@ -9,7 +9,7 @@ namespace pelmora {
 enum class SettingSource { BuiltIn, User, System };
 
 struct SessionsFolderChoice {
-    QString path;                                 // the folder to use; empty when error is set
+    QString path;                                   // the folder to use; empty when error is set
     SettingSource source = SettingSource::BuiltIn;  // where the choice came from
     QString error;  // set when the folder cannot be used (a set folder that is missing)
 };
