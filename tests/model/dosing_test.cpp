@@ -85,6 +85,14 @@ TEST(StoredResults, WorkedExamples) {
     EXPECT_FLOAT_EQ(DilutionFactor(8, 5, 50.0F), 0.004F);
 }
 
+// Cases where float32 arithmetic in the same grouping lands one step off the exact
+// result rounded once: 6.50185585 and 0.00502512604.
+TEST(StoredResults, AreRoundedToFloat32OnlyOnce) {
+    EXPECT_EQ(StockConcentration(64.3737793F, 2, 99.0083084F), 6.50185633F);
+    EXPECT_EQ(PolymerConcentration(64.3737793F, 2, 99.0083084F), 6.50185633F);
+    EXPECT_EQ(DilutionFactor(5, 3, 99.5F), 0.00502512557F);  // 125 ul into 25 ml
+}
+
 TEST(StoredResults, NoValidListChoiceGivesZero) {
     EXPECT_EQ(StockConcentration(10.0F, 0, 100.0F), 0.0F);
     EXPECT_EQ(StockConcentration(10.0F, 6, 100.0F), 0.0F);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -84,6 +85,32 @@ TEST(ResetSessionRecord, SetsTheWorkToStartValuesAndKeepsIdentityAndGaps) {
     EXPECT_EQ(r->PolymerConcentration[3][1], 0.0F);
     EXPECT_EQ(r->SessionReference.str(), "REF");
     EXPECT_EQ(r->LabelPercent[3], 2.5F);
+}
+
+// The whole record after a reset, built from the file layout's offsets: every field
+// from CurrentMaterial on gets its start value, and no other byte changes.
+TEST(ResetSessionRecord, ChangesEveryWorkFieldAndNoOtherByte) {
+    auto r = std::make_unique<TSessionRecord>();
+    std::memset(r.get(), 0x5A, sizeof(TSessionRecord));
+    std::vector<unsigned char> expected(sizeof(TSessionRecord), 0x5A);
+    const auto fill = [&expected](std::size_t from, std::size_t to, auto value) {
+        for (std::size_t at = from; at < to; at += sizeof value)
+            std::memcpy(expected.data() + at, &value, sizeof value);
+    };
+    fill(232, 256, std::int32_t{1});   // CurrentMaterial, CurrentMeasurement[1..5]
+    fill(256, 358, std::uint8_t{0});   // StockPrepared, SolutionPrepared, SpectrumMeasured
+    fill(360, 1432, std::int32_t{0});  // stock, dilution and polymer fields
+    fill(1432, 1632, std::int32_t{200});
+    fill(1632, 1832, std::int32_t{800});
+    fill(1832, 2232, std::int32_t{1});  // ScanSpeed, MeasurementMode
+    fill(2232, 242432, 0.0F);
+    fill(242432, 482632, 1.0F);
+
+    ResetSessionRecord(*r);
+
+    const auto* actual = reinterpret_cast<const unsigned char*>(r.get());
+    const auto first = std::mismatch(expected.begin(), expected.end(), actual).first;
+    EXPECT_EQ(first, expected.end()) << "first difference at byte " << (first - expected.begin());
 }
 
 TEST(IsPlausibleSessionRecord, AcceptsOnlySelectionsInRange) {

@@ -258,6 +258,79 @@ TEST_F(ScriptedNoise, DarkPointsReadOneCountLowWhateverTheDraw) {
     }
 }
 
+// Each lamp alone, at a wavelength where the other one gives nearly all the light: a
+// clear cuvette then reads only what the switched-on lamp sends, one count low (R = 0).
+TEST_F(ScriptedNoise, EachLampAloneSendsOnlyItsOwnLight) {
+    Cuvette clear;
+    clear.transmittance.fill(1.0F);
+    struct Case {
+        const char* name;
+        Lamps lamps;
+        double nm;
+        double transmittance;  // counts - 1 of N x lamp / 1.61, over the lamp
+    };
+    const Case cases[] = {
+        // 16384 x 0.002002428 / 1.61 = 20.38 counts: 19 x 1.61 / 16384 / 0.002002428
+        {"ultraviolet at 750 nm", Lamps{true, false}, 750.0, 0.932401},
+        // 16384 x 0.01 / 1.61 = 101.76 counts: 101 x 1.61 / 16384 / 0.01
+        {"visible at 200 nm", Lamps{false, true}, 200.0, 0.992493},
+        // both: 14175.1 counts over 1.392938, and 10275.0 over 1.009687
+        {"both at 750 nm", kBothLamps, 750.0, 0.999923},
+        {"both at 200 nm", kBothLamps, 200.0, 0.999905},
+    };
+    for (const Case& c : cases) {
+        ScriptRandom({0.5});
+        MeasuredSpectra s;
+        MeasureSpectrum(clear, c.lamps, 16384, false, false, s);
+        const std::size_t i = Index(c.nm);
+        EXPECT_NEAR(s.referenceTransmittance[i], c.transmittance, 2e-6) << c.name;
+        EXPECT_NEAR(s.referenceAbsorbance[i], -std::log10(c.transmittance), 2e-6) << c.name;
+    }
+}
+
+// Where the reference reads 1.9 or more it is too dark to divide by and the sample
+// point reads flat; just below, the reading is corrected. The reference values are
+// set by hand so that the two cases differ in both readings.
+TEST_F(ScriptedNoise, DarkReferenceFromExactlyOnePointNine) {
+    const std::size_t dark = Index(600.0), corrected = Index(650.0);
+    Cuvette sample;
+    for (std::size_t i : {dark, corrected}) {
+        sample.absorbance[i] = 1.5F;
+        sample.transmittance[i] = static_cast<float>(std::pow(10.0, -1.5));
+    }
+    MeasuredSpectra s;
+    s.referenceAbsorbance[dark] = 1.9F;
+    s.referenceAbsorbance[corrected] = 1.8999F;
+    s.referenceTransmittance[dark] = s.referenceTransmittance[corrected] = 0.5F;
+    ScriptRandom({0.6});  // R = 0.2: one count less
+    MeasureSpectrum(sample, kBothLamps, 16384, true, true, s);
+    EXPECT_EQ(s.measuredTransmittance[dark], 1.0F);
+    EXPECT_EQ(s.measuredAbsorbance[dark], 0.0F);
+    // About 10^-1.5 / 0.5 = 0.0632 and 1.5 - 1.9 held at 0.0.
+    EXPECT_NEAR(s.measuredTransmittance[corrected], 0.0632, 0.0005);
+    EXPECT_EQ(s.measuredAbsorbance[corrected], 0.0F);
+}
+
+// An opaque sample gives no count at all: T is held at 0.0001 (A = 4) before the
+// reference divides it. Only a reference below T = 0.01 lets the floor show through
+// the final clamps; a real one at T = 0.05 hides a lower floor but not a higher one.
+TEST_F(ScriptedNoise, NoLightReadsTheFloorOfOneTenThousandth) {
+    const std::size_t i = Index(500.0), j = Index(700.0);
+    Cuvette opaque;
+    opaque.absorbance.fill(6.0F);
+    opaque.transmittance.fill(1e-6F);
+    MeasuredSpectra s;
+    s.referenceTransmittance[i] = 0.005F;
+    s.referenceAbsorbance[i] = 1.0F;
+    s.referenceTransmittance[j] = 0.05F;
+    s.referenceAbsorbance[j] = 1.3F;
+    MeasureSpectrum(opaque, kBothLamps, 1024, true, true, s);
+    EXPECT_FLOAT_EQ(s.measuredTransmittance[i], 0.02F);  // 0.0001 / 0.005
+    EXPECT_EQ(s.measuredAbsorbance[i], 2.0F);            // 4 - 1.0, held at 2
+    EXPECT_EQ(s.measuredTransmittance[j], 0.01F);        // 0.0001 / 0.05 = 0.002, held
+    EXPECT_EQ(s.measuredAbsorbance[j], 2.0F);
+}
+
 TEST_F(ScriptedNoise, BothLampsOffReadDarkAgainstAirAndFlatAgainstADarkReference) {
     auto r = EmptyRecord();
     r->StockConcentration[1] = 0.1F;

@@ -114,6 +114,45 @@ TEST_F(MeasurementControls, WavelengthScanAsksWhenALampIsOff) {
     EXPECT_TRUE(me.Panel2->isVisible());
 }
 
+// The lamp switches as the scan finds them: each lamp alone at 750 nm, where the
+// visible lamp gives nearly all the light, over the solvent (A 0.034) at Slow. With
+// R = 0 every point reads one count low, so a reading tells which lamps were on.
+TEST_F(MeasurementControls, TheScanUsesTheLampsThatAreSwitchedOn) {
+    struct Case {
+        const char* name;
+        bool ultraviolet, visible;
+        bool asks;
+        double transmittance;  // (counts - 1) x 1.61 / 16384 over the lamp
+    };
+    const Case cases[] = {
+        // 16384 x 0.002002428 x 10^-0.034 / 1.61 = 18.84 counts: 18
+        {"ultraviolet only", true, false, true, 0.883327},
+        // 16384 x 1.390936 x 10^-0.034 / 1.61 = 13088.8 counts: 13088
+        {"visible only", false, true, true, 0.924639},
+        {"both", true, true, false, 0.924650},
+    };
+    const int i = (750 - 200) * 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowScreen(ScreenMeasurement);
+        ScriptRandom({0.5});
+        dialogs.questions.clear();
+        me.CheckBoxL1->setChecked(c.ultraviolet);
+        me.CheckBoxL2->setChecked(c.visible);
+        me.ButtonT2Click();
+        if (c.asks)
+            dialogs.AnswerYes();
+        me.ButtonT3Click();
+        EXPECT_EQ(dialogs.questions,
+                  c.asks ? QStringList{"One or more lamps is off.\r\nAre you sure you want to "
+                                       "continue?"}
+                         : QStringList{});
+        me.RadioButtonS3->setChecked(true);
+        me.ButtonS1Click();
+        EXPECT_NEAR(me.Spectra.referenceTransmittance[i], c.transmittance, 3e-6);
+    }
+}
+
 TEST_F(MeasurementControls, SingleWavelengthIsNotAvailable) {
     me.ButtonT2Click();
     me.ButtonT4Click();
@@ -201,6 +240,34 @@ TEST_F(MeasurementControls, SampleRangeStaysWithinTheReferenceRange) {
     EXPECT_EQ(me.RangeStart, 300);
 }
 
+// The four top buttons and Restart / Return through a visit of the load panel.
+TEST_F(MeasurementControls, LoadPanelButtonsFromEntryToTheSavedReference) {
+    struct Case {
+        const char* event;
+        bool loadSample, loadReference, scanAndSingle, restartAndReturn;
+    };
+    const auto expect = [this](const Case& c) {
+        SCOPED_TRACE(c.event);
+        EXPECT_EQ(On(me.ButtonT1), c.loadSample);
+        EXPECT_EQ(On(me.ButtonT2), c.loadReference);
+        EXPECT_EQ(On(me.ButtonT3), c.scanAndSingle);
+        EXPECT_EQ(On(me.ButtonT4), c.scanAndSingle);
+        EXPECT_EQ(On(me.ButtonM1), c.restartAndReturn);
+        EXPECT_EQ(On(me.ButtonM2), c.restartAndReturn);
+    };
+    expect({"entry", true, true, false, true});
+    me.ButtonT2Click();
+    expect({"reference loaded", false, false, true, true});
+    me.ButtonT3Click();
+    me.ButtonS1Click();
+    TicksToFinish();
+    me.ButtonS3Click();
+    EXPECT_TRUE(me.Panel1->isVisible());
+    expect({"reference saved", true, false, false, true});
+    me.ButtonM1Click();
+    expect({"restart", true, true, false, true});
+}
+
 struct PanelState {
     const char* caption;
     bool s1, s2, s3, rangeAndSpeed, mode, cursor, plot;
@@ -253,6 +320,57 @@ TEST_F(MeasurementControls, ScanPanelStatesFromScanToClear) {
     const int stoppedAt = me.ScanPosition;
     Tick(5);
     EXPECT_EQ(me.ScanPosition, stoppedAt);
+}
+
+// Columns of the plot where the curve shows, and whether the value axis is drawn.
+int CurveColumns(const QImage& plot, int from, int to) {
+    int columns = 0;
+    for (int x = from; x <= to; ++x)
+        for (int y = 1; y < plot.height() - 1; ++y)
+            if (plot.pixelColor(x, y) == QColor(0, 255, 0)) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+
+bool HasValueAxis(const QImage& plot) {
+    for (int y = 11; y < plot.height() - 12; ++y)
+        if (plot.pixelColor(2, y) == QColor(128, 128, 128))
+            return true;
+    return false;
+}
+
+// The plot grows with the scan: at Fast over 200..790 nm, four ticks reach 300 nm,
+// grid index 200, drawn at x = trunc(200 x 613 / 1180) = 103. The value axis comes
+// only on the tick that ends the scan, which steps past 790 and is held there.
+TEST_F(MeasurementControls, ThePlotShowsOnlyWhatTheScanHasReached) {
+    me.ButtonT2Click();
+    me.ButtonT3Click();
+    Type(me.EditW2, "790");
+    me.EditW2Exit();
+    me.ButtonS1Click();
+    Tick(4);
+    ASSERT_EQ(me.ScanPosition, 300);
+    QImage plot = me.PaintBox1->Image();
+    ASSERT_EQ(plot.size(), QSize(615, 377));
+    EXPECT_EQ(CurveColumns(plot, 0, 103), 103);  // x = 0 lies under the cursor line
+    EXPECT_EQ(CurveColumns(plot, 104, 614), 0);
+    EXPECT_FALSE(HasValueAxis(plot));
+
+    Tick(19);
+    ASSERT_EQ(me.ScanPosition, 775);
+    plot = me.PaintBox1->Image();
+    EXPECT_EQ(CurveColumns(plot, 0, 614), 597);  // up to trunc(1150 x 613 / 1180)
+    EXPECT_FALSE(HasValueAxis(plot));
+
+    Tick();  // 800 nm, held at 790: the scan ends
+    ASSERT_EQ(me.ScanPosition, 790);
+    ASSERT_EQ(me.ButtonS1->text(), "Clear");
+    plot = me.PaintBox1->Image();
+    // Right of the value labels, which are written over the curve: up to x = 613.
+    EXPECT_EQ(CurveColumns(plot, 30, 614), 584);
+    EXPECT_TRUE(HasValueAxis(plot));
 }
 
 TEST_F(MeasurementControls, StopThenClearEmptiesWhatIsInTheCuvette) {

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "app/common.h"
+#include "app/screen_form.h"
 #include "model/dosing.h"
 #include "model/random.h"
 #include "screens/f03_session.h"
@@ -167,6 +168,75 @@ TEST_F(PolymerScreen, WholePreparationIsStoredAndSaved) {
     EXPECT_FALSE(x.isVisible());
 }
 
+// The instructions keep their misspellings ("disolve", "Weight", "Fiinish"): they are
+// the words students know from the experiment script.
+TEST_F(PolymerScreen, CaptionsPlacesFontsAndInstructions) {
+    Open(3, 4, 6);
+    EXPECT_EQ(x.windowTitle(), "Quarv - Pelmora - Solutions Preparation");
+    EXPECT_EQ(x.Label5->text().split('\n'),
+              (QStringList{"Polymer samples need time to disolve.", "   (1) Select the flask size.",
+                           "   (2) Weight the polymer powder.", "   (3) Half fill the flask.",
+                           "   (4) Wait 48 hours.", "   (5) Fiinish filling the flask.",
+                           "See experiment script for more details."}));
+    EXPECT_EQ(x.Label5->geometry(), QRect(25, 75, 186, 91));
+    struct Place {
+        QGroupBox* box;
+        const char* title;
+        QRect geometry;
+    };
+    const Place groups[] = {
+        {x.GroupBoxA, "Select Flask Size", {25, 179, 184, 96}},
+        {x.GroupBoxB, "Weigh Solute (mg)", {25, 290, 184, 130}},
+        {x.GroupBoxC, "Half Fill Flask (approx.)", {414, 35, 184, 110}},
+        {x.GroupBoxD, "Wait", {414, 151, 184, 144}},
+        {x.GroupBoxE, "Fill Flask", {415, 310, 184, 110}},
+    };
+    for (const Place& g : groups) {
+        SCOPED_TRACE(g.title);
+        EXPECT_EQ(g.box->title(), g.title);
+        EXPECT_EQ(g.box->geometry(), g.geometry);
+        EXPECT_TRUE(g.box->isVisibleTo(&x));
+    }
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {x.ButtonA1, "OK"},     {x.ButtonB1, "Add solute"},      {x.ButtonB2, "Stop"},
+        {x.ButtonB3, "OK"},     {x.ButtonC1, "Add solvent"},     {x.ButtonC2, "Stop"},
+        {x.ButtonC3, "OK"},     {x.ButtonD1, "Start"},           {x.ButtonD2, "Stop"},
+        {x.ButtonD3, "OK"},     {x.ButtonE1, "Add solvent"},     {x.ButtonE2, "Stop"},
+        {x.ButtonE3, "OK"},     {x.ButtonM1, "Restart"},         {x.ButtonM2, "Repeat"},
+        {x.ButtonM3, "Return"}, {x.ButtonM4, "Save and Return"},
+    };
+    for (const auto& [button, text] : buttons)
+        EXPECT_EQ(button->text(), text) << button->objectName().toStdString();
+    EXPECT_FALSE(x.LabelC1->isVisibleTo(&x));
+    EXPECT_FALSE(x.LabelE1->isVisibleTo(&x));
+
+    for (QLabel* title : {x.Label1, x.Label2}) {
+        SCOPED_TRACE(title->objectName().toStdString());
+        EXPECT_EQ(title->font().pixelSize(), 16);
+        EXPECT_TRUE(title->font().bold());
+        EXPECT_EQ(title->font().family(), ArialFont(16, true).family());
+        EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));
+    }
+    EXPECT_EQ(x.Label1->pos(), QPoint(25, 24));
+    EXPECT_EQ(x.Label2->pos(), QPoint(25, 46));
+    // The digital clock: Courier New 16 px, the time bold and its legend plain.
+    EXPECT_EQ(x.LabelD1->text(), "00:00");
+    EXPECT_EQ(x.LabelD2->text(), "HH:MM");
+    for (const auto& [label, bold] : {std::pair{x.LabelD1, true}, std::pair{x.LabelD2, false}}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->font().pixelSize(), 16);
+        EXPECT_EQ(label->font().bold(), bold);
+        EXPECT_EQ(label->font().family(), CourierFont(16, bold).family());
+    }
+    auto* slow = x.findChild<QLabel*>("Label3");
+    auto* fast = x.findChild<QLabel*>("Label4");
+    ASSERT_TRUE(slow != nullptr && fast != nullptr);
+    EXPECT_EQ(slow->text(), "Slow");
+    EXPECT_EQ(slow->pos(), QPoint(242, 459));
+    EXPECT_EQ(fast->text(), "Fast");
+    EXPECT_EQ(fast->pos(), QPoint(356, 459));
+}
+
 TEST_F(PolymerScreen, ButtonsAndTheTimerReachTheirHandlers) {
     ReachWait();
     x.ButtonD1->click();
@@ -247,6 +317,45 @@ TEST_F(PolymerScreen, WaitOfThirtyNineHoursFiftyFiveAsksAndFortyHoursPasses) {
     x.ButtonD3Click();
     EXPECT_EQ(dialogs.questions, QStringList{WaitQuestion});
     EXPECT_EQ(x.PreparationStep, 5);
+}
+
+// Yes to the question accepts the short wait: the final fill opens and the wait is
+// stored as it stood.
+TEST_F(PolymerScreen, YesToTheFortyHourQuestionGoesOnToTheFinalFill) {
+    ReachWait();
+    x.ButtonD1Click();
+    Ticks(479);
+    ASSERT_EQ(x.LabelD1->text(), "39:55");
+    x.TrackBar1->setValue(4);
+    dialogs.AnswerYes();
+    x.ButtonD3Click();
+    EXPECT_EQ(dialogs.questions, QStringList{WaitQuestion});
+    EXPECT_EQ(x.PreparationStep, 5);
+    EXPECT_FALSE(x.GroupBoxD->isEnabled());
+    EXPECT_TRUE(x.GroupBoxE->isEnabled());
+    EXPECT_EQ(x.TrackBar1->value(), 0);
+    EXPECT_FALSE(x.Timer1->isActive());
+    x.ButtonE3Click();
+    x.ButtonM4Click();
+    EXPECT_EQ(SessionRecord.PolymerWait[3][1], 2395);
+    EXPECT_TRUE(SessionRecord.SolutionPrepared[3][1]);
+}
+
+// The clock draws no random part: with a script of two values, three ticks of the
+// wait leave the first value for the first tick of the final fill.
+TEST_F(PolymerScreen, TheWaitDrawsNoRandomPart) {
+    ReachWait(50.0F);
+    ScriptRandom({0.0, 0.6});
+    x.ButtonD1Click();
+    Ticks(3);
+    dialogs.AnswerYes();
+    x.ButtonD3Click();
+    x.ButtonE1Click();
+    const double expected[] = {50.01, 50.01 + 0.013, 50.023 + 0.01};
+    for (double level : expected) {
+        x.Timer1Timer();
+        EXPECT_NEAR(x.FinalFillLevel, level, 2e-5);
+    }
 }
 
 TEST_F(PolymerScreen, ClockStopsAt9949) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -250,6 +251,31 @@ TEST(MessageBoxes, CarryTheTitleIconsAndButtons) {
     EXPECT_EQ(seen.text, QStringLiteral("File creation failed."));
     EXPECT_EQ(seen.icon, QMessageBox::Information);
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// Every question guards a step that cannot be undone, so Enter pressed by habit on
+// the real box answers No.
+TEST(MessageBoxes, EnterOnAQuestionAnswersNo) {
+    bool pressed = false;
+    QTimer::singleShot(0, [&pressed] {
+        QMessageBox* box = ActiveBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        // To the control that has the focus, where the key of a real user goes.
+        QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(target, &press);
+        pressed = true;
+        // Should Enter leave the box open, close it so the test ends rather than hangs.
+        QTimer::singleShot(0, [] {
+            if (QMessageBox* still = ActiveBox()) {
+                ADD_FAILURE() << "Enter left the question open";
+                still->button(QMessageBox::Yes)->click();
+            }
+        });
+    });
+    EXPECT_FALSE(ConfirmBox(QStringLiteral("Delete all measurements?\r\nAre you sure?")));
+    EXPECT_TRUE(pressed);
 }
 
 TEST(FocusNextControl, SkipsControlsThatTakeNoFocus) {

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/common.h"
+#include "app/screen_form.h"
 #include "model/dosing.h"
 #include "model/random.h"
 #include "screens/f03_session.h"
@@ -173,6 +174,62 @@ TEST_F(SolutionsScreen, WholeDilutionIsStoredAndSaved) {
     EXPECT_EQ(std::memcmp(file.constData(), &SessionRecord, 482632), 0);
 }
 
+TEST_F(SolutionsScreen, CaptionsPlacesAndFonts) {
+    Open(3, 1, 2);
+    EXPECT_EQ(s.windowTitle(), "Quarv - Pelmora - Solutions Preparation");
+    struct Place {
+        QWidget* widget;
+        const char* title;
+        QRect geometry;
+    };
+    const Place groups[] = {
+        {s.GroupBoxA, "Select Flask Size", {25, 54, 184, 96}},
+        {s.GroupBoxB, "Weigh Solute (mg)", {25, 164, 184, 130}},
+        {s.GroupBoxC, "Fill Flask", {25, 307, 184, 110}},
+        {s.GroupBoxD, "Select Flask Size", {414, 54, 184, 96}},
+        {s.GroupBoxE, "Pipette Stock Solution", {414, 164, 184, 96}},
+        {s.GroupBoxF, "Fill Flask", {414, 280, 184, 110}},
+    };
+    for (const Place& g : groups) {
+        SCOPED_TRACE(g.title);
+        EXPECT_EQ(static_cast<QGroupBox*>(g.widget)->title(), g.title);
+        EXPECT_EQ(g.widget->geometry(), g.geometry);
+    }
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {s.ButtonA1, "OK"},          {s.ButtonB1, "Add solute"},
+        {s.ButtonB2, "Stop"},        {s.ButtonB3, "OK"},
+        {s.ButtonC1, "Add solvent"}, {s.ButtonC2, "Stop"},
+        {s.ButtonC3, "OK"},          {s.ButtonD1, "OK"},
+        {s.ButtonE1, "OK"},          {s.ButtonF1, "Add solvent"},
+        {s.ButtonF2, "Stop"},        {s.ButtonF3, "OK"},
+        {s.ButtonM1, "Restart"},     {s.ButtonM2, "Repeat"},
+        {s.ButtonM3, "Return"},      {s.ButtonM4, "Save and Return"},
+    };
+    for (const auto& [button, text] : buttons)
+        EXPECT_EQ(button->text(), text) << button->objectName().toStdString();
+    EXPECT_EQ(s.LabelB1->text(), "Weight = 0.00");
+    EXPECT_FALSE(s.LabelC1->isVisibleTo(&s));
+    EXPECT_FALSE(s.LabelF1->isVisibleTo(&s));
+
+    // The titles: red bold Arial 16 px (or the sans-serif that stands in for Arial).
+    for (QLabel* title : {s.Label1, s.Label2}) {
+        SCOPED_TRACE(title->objectName().toStdString());
+        EXPECT_EQ(title->font().pixelSize(), 16);
+        EXPECT_TRUE(title->font().bold());
+        EXPECT_EQ(title->font().family(), ArialFont(16, true).family());
+        EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));
+    }
+    EXPECT_EQ(s.Label1->pos(), QPoint(31, 24));
+    EXPECT_EQ(s.Label2->pos(), QPoint(423, 24));
+    auto* slow = s.findChild<QLabel*>("Label3");
+    auto* fast = s.findChild<QLabel*>("Label4");
+    ASSERT_TRUE(slow != nullptr && fast != nullptr);
+    EXPECT_EQ(slow->text(), "Slow");
+    EXPECT_EQ(slow->pos(), QPoint(240, 459));
+    EXPECT_EQ(fast->text(), "Fast");
+    EXPECT_EQ(fast->pos(), QPoint(350, 459));
+}
+
 TEST_F(SolutionsScreen, ButtonsAndTheTimerReachTheirHandlers) {
     Open(1);
     s.ButtonA1->click();
@@ -210,6 +267,21 @@ TEST_F(SolutionsScreen, TheRandomPartAndTheSliderAreReadAtEveryTick) {
     s.Timer1Timer();
     EXPECT_NEAR(s.SoluteWeight, 0.048 + 0.02 * 785.8, 0.01);
     EXPECT_TRUE(s.Timer1->isActive());  // each tick switches the timer on again
+}
+
+// One draw of the random part per tick: with a script of two values the ticks take
+// 0.0, 0.6, 0.0 in turn; a second draw in a tick would give every tick the same one.
+TEST_F(SolutionsScreen, EachTickDrawsTheRandomPartOnce) {
+    Open(1);
+    s.ComboBoxA1->setCurrentIndex(1);
+    s.ButtonA1Click();
+    s.ButtonB1Click();
+    ScriptRandom({0.0, 0.6});
+    const double expected[] = {0.02, 0.02 + 0.026, 0.046 + 0.02};
+    for (double weight : expected) {
+        s.Timer1Timer();
+        EXPECT_NEAR(s.SoluteWeight, weight, 1e-6);
+    }
 }
 
 TEST_F(SolutionsScreen, WeightAndLevelStopAtTheirLimits) {
@@ -342,7 +414,9 @@ TEST_F(SolutionsScreen, RepeatRedoesOnlyTheCurrentStep) {
     s.SoluteWeight = 5.0F;
     s.ButtonB3Click();
     s.ButtonC1Click();
-    Ticks(3);
+    s.TrackBar1->setValue(10);
+    Ticks(4);  // about 31 %: the liquid covers the bottom of the flask
+    ASSERT_EQ(s.Image1->picture.pixel(75, 380), qRgb(255, 255, 255));
     s.ButtonM2Click();
     EXPECT_EQ(s.StockLevel, 0.0F);
     EXPECT_EQ(s.LabelC1->text(), "Volume = 0.00 %");
