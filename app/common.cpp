@@ -168,8 +168,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents) {
 
 bool SaveSession() {
     const std::optional<QString> path = SessionPathFor(SessionRecord.SessionReference.str());
-    const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(&SessionRecord),
-                                                     static_cast<qsizetype>(SessionRecordSize));
+    const QByteArray image = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(&SessionRecord), static_cast<qsizetype>(SessionRecordSize));
     if (!path || !WriteFileAtomically(*path, image)) {
         InfoBox(QStringLiteral("File creation failed."));
         return false;
