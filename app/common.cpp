@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/screen_form.h"
+#include "app/session_lock.h"
 #include "model/session_files.h"
 
 namespace pelmora {
@@ -119,6 +120,9 @@ void InfoBox(const QString& text) {
 }
 
 void EndProgram() {
+    // _Exit runs no destructors: the session is given free here, or another seat could
+    // not open it until the lock goes stale.
+    ReleaseSessionLock();
     if (endProgramHandler) {
         endProgramHandler();
         return;

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <memory>
 
 #include "app/common.h"
+#include "app/session_lock.h"
 #include "app/settings/supervisor_settings.h"
 #include "model/session_edits.h"
 #include "model/session_files.h"
@@ -18,6 +20,17 @@ namespace pelmora {
 namespace {
 
 const QString InvalidStudentLogin = QStringLiteral("Invalid Student Login.");
+
+QString SessionOpenElsewhere(const QString& host) {
+    const QString computer = host.isEmpty() ? QStringLiteral("another computer")
+                                            : QStringLiteral("the computer \"%1\"").arg(host);
+    return QStringLiteral(
+               "This session is already open on %1.\r\n"
+               "Log Out there first, then log in here.\r\n"
+               "If that computer was switched off without logging out, the session opens "
+               "again after %2 minutes.")
+        .arg(computer, QString::number(SessionLockStaleTime.count()));
+}
 
 const QString HelpText = QStringLiteral(
     "Students\n\n"
@@ -70,6 +83,12 @@ int CurrentMaterial() {
 int CurrentMeasurementNumber() {
     const int m = SessionRecord.CurrentMaterial;
     return PerMaterial<std::int32_t>::contains(m) ? SessionRecord.CurrentMeasurement[m] : 0;
+}
+
+bool StudentLoginMatches(const QString& reference, const QString& password) {
+    return FromRecordString(SessionRecord.SessionReference.str()) == reference &&
+           FromRecordString(SessionRecord.SessionPassword.str()) == password &&
+           IsPlausibleSessionRecord(SessionRecord);
 }
 
 int SolutionScreenFor(int m) {
@@ -213,8 +232,10 @@ void TFRMSC::EnterSessionControlScreen() {
     ResetSessionControlScreen();
     // A record whose selection lies outside the two lists cannot be shown: such a
     // session goes back to the login block rather than being indexed with it.
-    if (LoggedIn && !IsPlausibleSessionRecord(SessionRecord))
+    if (LoggedIn && !IsPlausibleSessionRecord(SessionRecord)) {
         LoggedIn = false;
+        ReleaseSessionLock();
+    }
     if (!LoggedIn) {
         for (QWidget* w : {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2),
                            static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
@@ -292,13 +313,24 @@ void TFRMSC::ButtonA2Click() {
         InfoBox(InvalidStudentLogin);
         return;
     }
+    // The lock comes before the file is read, so that the record read is the last one
+    // the previous seat saved before letting go.
+    const SessionLockResult seat = TakeSessionLock(reference);
+    const auto before = std::make_unique<TSessionRecord>(SessionRecord);
     LoadSession(reference);
     if (reference.isEmpty())
         SessionRecord.SessionReference.assign("Dummy");  // an empty reference never matches
-    if (FromRecordString(SessionRecord.SessionReference.str()) != reference ||
-        FromRecordString(SessionRecord.SessionPassword.str()) != EditA2->text() ||
-        !IsPlausibleSessionRecord(SessionRecord)) {
+    // Only the right password learns that the session is open elsewhere: a wrong one
+    // gets the same answer whether the session is open or not.
+    if (!StudentLoginMatches(reference, EditA2->text())) {
+        if (seat.outcome == SessionLockResult::Taken)
+            ReleaseSessionLock();
         InfoBox(InvalidStudentLogin);
+        return;
+    }
+    if (seat.outcome == SessionLockResult::HeldElsewhere) {
+        SessionRecord = *before;
+        InfoBox(SessionOpenElsewhere(seat.host));
         return;
     }
     LabelA4->setText(FromRecordString(SessionRecord.StudentName.str()));
@@ -399,6 +431,7 @@ void TFRMSC::ButtonM3Click() {
     SaveSession();
     ResetSession();
     LoggedIn = false;
+    ReleaseSessionLock();
     EnterSessionControlScreen();
 }
 
