@@ -97,6 +97,30 @@ std::vector<PixelSpan> LiquidSpans(const FlaskVolumes& volumes, float fraction) 
     return spans;
 }
 
+FillRegion FlaskFillRegion(const FlaskVolumes& volumes, float fraction) {
+    // The same test as the drawing: what is not drawn is not there.
+    if (!(fraction > 0.0F))
+        return FillRegion::Empty;
+    const int surface = FlaskSurfaceRow(volumes, fraction);
+    if (surface <= FlaskMarkRow)
+        return FillRegion::AtOrAboveMark;
+    return surface <= FlaskNeckBottomRow ? FillRegion::InTheNeck : FillRegion::BelowTheNeck;
+}
+
+const char* FillRegionWords(FillRegion region) {
+    switch (region) {
+        case FillRegion::BelowTheNeck:
+            return "liquid below the neck";
+        case FillRegion::InTheNeck:
+            return "liquid in the neck";
+        case FillRegion::AtOrAboveMark:
+            return "liquid at or above the mark";
+        case FillRegion::Empty:
+            break;
+    }
+    return "empty";
+}
+
 int HeapSize(float weightMilligrams) {
     if (!(weightMilligrams > 0.0F))
         return 0;

@@ -15,7 +15,8 @@ constexpr int FlaskPictureWidth = 151;
 constexpr int FlaskPictureHeight = 391;
 constexpr int FlaskRows = 387;
 constexpr int FlaskBottomRow = FlaskRows - 1;
-constexpr int FlaskMarkRow = 145;  // the graduation mark: 100 % of the nominal volume
+constexpr int FlaskMarkRow = 145;        // the graduation mark: 100 % of the nominal volume
+constexpr int FlaskNeckBottomRow = 232;  // the lowest row of the narrow neck, above the bulb
 
 // For each row, the first column inside the flask; the inside of row y runs from
 // FlaskProfile[y] to 150 - FlaskProfile[y].
@@ -34,6 +35,19 @@ FlaskVolumes BuildFlaskVolumeTable();
 // floor whose entry reaches the fraction. Rows below it are liquid whole; the row
 // itself carries the meniscus. A fraction the flask cannot hold ends at row 0.
 int FlaskSurfaceRow(const FlaskVolumes& volumes, float fraction);
+
+// Where the top of the liquid stands, as the eye sees it in the drawn flask. The level
+// is judged by eye and never shown as a number, so this is all that is said of it to
+// a user who cannot see the picture.
+enum class FillRegion {
+    Empty,          // no liquid drawn
+    BelowTheNeck,   // the surface lies in the bulb
+    InTheNeck,      // in the neck, below the mark
+    AtOrAboveMark,  // the surface touches the mark or has passed it
+};
+FillRegion FlaskFillRegion(const FlaskVolumes& volumes, float fraction);
+// "empty", "liquid below the neck", "liquid in the neck", "liquid at or above the mark".
+const char* FillRegionWords(FillRegion region);
 
 // One run of pixels on one picture row, both ends included.
 struct PixelSpan {

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <memory>
+#include <utility>
 
+#include "app/accessibility.h"
 #include "app/common.h"
 #include "app/session_lock.h"
 #include "app/settings/supervisor_settings.h"
@@ -95,6 +97,31 @@ int SolutionScreenFor(int m) {
     return m <= 2 ? ScreenSolutions : ScreenPolymer;
 }
 
+// "Go", "View" and "Delete" stand in three rows; what each does is said to a user who
+// cannot see which row it stands in.
+void ExplainControls(TFRMSC& s) {
+    Caption(s.LabelA1, s.EditA1);
+    Caption(s.LabelA2, s.EditA2);
+    Caption(s.LabelB1, s.ComboBoxB1);
+    Caption(s.LabelB4, s.ComboBoxB2);
+    const std::pair<QPushButton*, const char*> roles[] = {
+        {s.ButtonB1G, "prepare the stock solution"},
+        {s.ButtonB1V, "view the stock solution"},
+        {s.ButtonB1D, "delete the stock solution"},
+        {s.ButtonB2G, "prepare the solution"},
+        {s.ButtonB2V, "view the solution"},
+        {s.ButtonB2D, "delete the solution"},
+        {s.ButtonB3G, "measure the spectrum"},
+        {s.ButtonB3V, "view the spectrum"},
+        {s.ButtonB3D, "delete the spectrum"},
+        {s.ButtonM1, "open the export screen"},
+        {s.ButtonM2, "erase all data of the session"},
+        {s.ButtonM3, "end the student's session"},
+        {s.ButtonM4, "end the program"}};
+    for (const auto& [button, role] : roles)
+        button->setAccessibleDescription(QString::fromLatin1(role));
+}
+
 }  // namespace
 
 QValidator::State UpperCaseValidator::validate(QString& input, int& position) const {
@@ -113,6 +140,7 @@ TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Quarv - Pelmora - Session Control"
                  ButtonB2V, ButtonB2D, CheckBoxB3, ButtonB3G,  ButtonB3V,  ButtonB3D,
                  ButtonM1,  ButtonM2,  ButtonM3,   ButtonM4});
     UseHandCursors(true);
+    ExplainControls(*this);
     ResetSessionControlScreen();
 }
 

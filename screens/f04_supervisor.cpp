@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/accessibility.h"
 #include "app/common.h"
 #include "model/session_creation.h"
 #include "model/session_files.h"
@@ -33,6 +34,7 @@ QLineEdit* MakeField(QWidget* parent, const char* editName, const char* labelNam
                      const QString& labelText, QLabel*& label, QRect geometry) {
     label = MakeLabel(parent, labelName, labelText, QPoint(FieldLeft, geometry.top() + 4));
     QLineEdit* edit = MakeEdit(parent, editName, geometry);
+    Caption(label, edit);
     MakeEnterMoveFocus(edit);
     return edit;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/accessibility.h"
 #include "app/common.h"
 
 namespace pelmora {
@@ -94,6 +95,8 @@ void TFRMEX::MakeCheckBoxes() {
             box->setObjectName(CheckBoxName(m, k));
             box->setGeometry(ColumnLeft[m - 1], FirstRowTop + RowPitch * (k - 1), 48, 20);
             GreyWhenDisabled(box);
+            // Its caption is only the number; the column heading says whose it is.
+            box->setAccessibleDescription(QString::fromLatin1(ColumnHeadings[m - 1]));
             CheckBoxes[m][k] = box;
         }
     }

@@ -80,6 +80,11 @@ void TFRMMS::BuildDilutionColumn() {
     ButtonF3 = fill.ok;
 }
 
+// The dilution's steps fill the flask chosen in its own column.
+QComboBox* TFRMMS::FlaskSizeList() const {
+    return PreparationStep >= 4 ? ComboBoxD1 : ComboBoxA1;
+}
+
 // --- Entering and resetting ----------------------------------------------------------
 
 void TFRMMS::InitSolutionsState() {

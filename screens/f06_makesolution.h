@@ -54,6 +54,7 @@ private:
     void StartDilution();
     void ViewDilution(int m, int n);
     void StorePreparation() override;
+    QComboBox* FlaskSizeList() const override;
     void StoreStock(int m);
     void StoreDilution(int m, int n);
 };

@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
+#include "app/accessibility.h"
 #include "screens/f07_measurement_widgets.h"
 
 namespace pelmora {
@@ -119,6 +121,7 @@ TFRMME::TFRMME() : ScreenForm(QStringLiteral("Quarv - Pelmora - Measurement"), S
                        static_cast<QWidget*>(UpDown1)})
         w->setCursor(Qt::PointingHandCursor);
     ConnectHandlers();
+    ExplainControls();
 
     // The instrument's clock runs for the whole program: it moves the cell temperature
     // and reveals a running scan.
@@ -223,6 +226,18 @@ void TFRMME::BuildCursorControls(QWidget* panel) {
     LabelC2 = MakeLabel(GroupBox3, "LabelC2", QStringLiteral("Tra = 0.0000"), InGroup(12, 59));
     for (QLabel* readout : {LabelC1, LabelC2})
         readout->resize(80, readout->height());  // room for a value of 6.0000 or more
+}
+
+// The range edits are followed by their units ("nm  to", "nm."), the cursor's arrows
+// have no caption at all, and the plot is a picture.
+void TFRMME::ExplainControls() {
+    EditW1->setAccessibleName(QStringLiteral("Scan from (nm)"));
+    EditW2->setAccessibleName(QStringLiteral("Scan to (nm)"));
+    Caption(LabelT1, EditT1);
+    UpDown1->LeftArrow->setAccessibleName(QStringLiteral("Cursor down 0.5 nm"));
+    UpDown1->RightArrow->setAccessibleName(QStringLiteral("Cursor up 0.5 nm"));
+    MakePicture(PaintBox1, QStringLiteral("Spectrum plot"));
+    DescribeControlsByGroup(this);
 }
 
 void TFRMME::ConnectHandlers() {

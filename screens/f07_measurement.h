@@ -139,6 +139,7 @@ private:
     void BuildScanControls(QWidget* panel);
     void BuildCursorControls(QWidget* panel);
     void ConnectHandlers();
+    void ExplainControls();
 
     struct Slot {
         int material;

@@ -91,6 +91,9 @@ void TFRMME::DrawSpectrum() {
     LabelC2->setText(QStringLiteral("Tra = ") + Text(FormatFixed(shownTransmittance[at], 6, 4)));
     EditC1->setText(Text(FormatFixed(CursorIndex / 2.0 + 200.0, 5, 1)));
     UpDown1->SetPosition(CursorIndex);
+    PaintBox1->setAccessibleDescription(
+        QStringLiteral("Cursor at %1 nm, %2, %3")
+            .arg(EditC1->text().trimmed(), LabelC1->text(), LabelC2->text()));
     PaintBox1->SwapImage(PlotBuffer);
 }
 

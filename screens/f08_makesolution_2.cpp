@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/common.h"
 #include "model/clock.h"
 #include "model/dosing.h"
@@ -61,7 +62,9 @@ PreparationLayout PolymerLayout() {
 
 }  // namespace
 
-ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {}
+ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {
+    MakePicture(this, QStringLiteral("Clock"));
+}
 
 void ClockFace::SetMinutes(std::int32_t waitMinutes) {
     minutes = waitMinutes;
@@ -199,6 +202,7 @@ void TFRMMX::ViewStored(int m, int n) {
 void TFRMMX::DrawClock() {
     LabelD1->setText(ToQString(ClockText(WaitMinutes)));
     PaintBox1->SetMinutes(WaitMinutes);
+    PaintBox1->setAccessibleDescription(LabelD1->text() + QStringLiteral(" hours and minutes"));
 }
 
 void TFRMMX::DrawFlask() {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/accessibility.h"
+
 namespace pelmora {
 namespace {
 
@@ -120,6 +122,22 @@ FlaskPicture::FlaskPicture(QWidget* form, QPoint origin) : volumes(BuildFlaskVol
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(origin.x(), origin.y(), 0, 0);
     Shape1->hide();
+    MakePicture(Image1, QString());
+    SetFlaskSize(QString());
+    Image1->setAccessibleDescription(QString::fromLatin1(FillRegionWords(FillRegion::Empty)));
+}
+
+void FlaskPicture::SetFlaskSize(const QString& size) {
+    const QString name = QStringLiteral("Volumetric flask");
+    Image1->setAccessibleName(size.isEmpty() ? name : name + QStringLiteral(", ") + size);
+}
+
+QString FlaskPicture::VisibleContents(const FlaskScene& scene) const {
+    const FillRegion region =
+        scene.weighing ? FillRegion::Empty : FlaskFillRegion(volumes, scene.level / 100.0F);
+    if (region == FillRegion::Empty && Shape1->isVisible() && Shape1->width() > 0)
+        return QStringLiteral("solid on the floor");
+    return QString::fromLatin1(FillRegionWords(region));
 }
 
 void FlaskPicture::DrawFlask(const FlaskScene& scene) {
@@ -138,6 +156,7 @@ void FlaskPicture::DrawFlask(const FlaskScene& scene) {
             painter.fillRect(QRect(mark.first, mark.row, mark.last - mark.first + 1, 1), Qt::black);
         }
     }
+    Image1->setAccessibleDescription(VisibleContents(scene));
     Image1->update();
 }
 

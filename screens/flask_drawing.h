@@ -55,6 +55,9 @@ public:
     // 0 draws nothing and leaves the heap as it is.
     void DrawFlask(const FlaskScene& scene);
     void HideHeap();
+    // The size chosen for the flask, "10 ml", or empty while none is chosen; a screen
+    // reader names the picture with it.
+    void SetFlaskSize(const QString& size);
 
     const FlaskVolumes& Volumes() const { return volumes; }
 
@@ -63,6 +66,8 @@ public:
 
 private:
     void PlaceHeap(float soluteWeight);
+    // What the eye sees of the contents, never the level as a number.
+    QString VisibleContents(const FlaskScene& scene) const;
     FlaskVolumes volumes;
 };
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "app/accessibility.h"
 #include "app/common.h"
 #include "model/dosing.h"
 #include "model/numfmt.h"
@@ -71,6 +72,9 @@ QSlider* MakeSpeedSlider(QWidget* parent, QPoint slow, QPoint fast) {
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
     slider->setValue(0);
+    // "Slow" and "Fast" mark its ends; neither says what the slider sets.
+    slider->setAccessibleName(QStringLiteral("Dosing speed"));
+    slider->setAccessibleDescription(QStringLiteral("Slow to Fast"));
     MakeLabel(parent, "Label3", QStringLiteral("Slow"), slow);
     MakeLabel(parent, "Label4", QStringLiteral("Fast"), fast);
     return slider;
@@ -202,6 +206,7 @@ void PreparationScreen::FinishControls(std::initializer_list<QWidget*> own) {
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     UseHandCursors(false);
+    DescribeControlsByGroup(this);
 }
 
 void PreparationScreen::AddFillStep(std::int32_t step, float& level, float& rate, QLabel* readOut,
@@ -211,6 +216,16 @@ void PreparationScreen::AddFillStep(std::int32_t step, float& level, float& rate
 
 void PreparationScreen::AddChoiceStep(std::int32_t step, QComboBox* list) {
     choices.push_back({step, list});
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { NameFlask(); });
+}
+
+QComboBox* PreparationScreen::FlaskSizeList() const {
+    return ComboBoxA1;
+}
+
+void PreparationScreen::NameFlask() {
+    const QComboBox* list = FlaskSizeList();
+    Flask.SetFlaskSize(list->currentIndex() > 0 ? list->currentText() : QString());
 }
 
 const PreparationScreen::FillStep* PreparationScreen::FillIn(std::int32_t step) const {
@@ -267,6 +282,7 @@ void PreparationScreen::DrawFlask() {
     const FillStep* fill = FillIn(PreparationStep);
     scene.level = fill != nullptr ? *fill->level : 0.0F;
     Flask.DrawFlask(scene);
+    NameFlask();
 }
 
 // --- Steps -------------------------------------------------------------------------

@@ -170,6 +170,9 @@ protected:
     void AcceptLastFill(float& rate, float level, const QComboBox* flask, QGroupBox* done);
 
     void StartDosing(float& rate, float nominal);
+
+    // The list whose flask the picture shows in the current step.
+    virtual QComboBox* FlaskSizeList() const;
     void StopDosing(float& rate);
 
 private:
@@ -194,6 +197,7 @@ private:
     virtual void StopOtherRates() {}
 
     void BuildSharedControls(const PreparationLayout& layout);
+    void NameFlask();
     void ConnectSharedHandlers();
     const FillStep* FillIn(std::int32_t step) const;
     QComboBox* ChoiceIn(std::int32_t step) const;

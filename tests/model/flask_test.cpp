@@ -61,6 +61,38 @@ TEST(FlaskSurfaceRow, FractionBeyondTheFlaskStopsAtTheTopRow) {
     EXPECT_EQ(FlaskSurfaceRow(Volumes(), INFINITY), 0);
 }
 
+// What is said of the level is what the drawing shows: the region the surface row of
+// the drawn liquid falls in, with the boundaries at the neck's lowest row and the mark.
+TEST(FlaskFillRegion, FollowsTheDrawnSurfaceRow) {
+    const auto justAbove = [](float entry) { return std::nextafter(entry, 2.0F); };
+    struct Case {
+        float fraction;
+        FillRegion region;
+    } cases[] = {
+        {0.0F, FillRegion::Empty},
+        {-0.5F, FillRegion::Empty},
+        {std::nanf(""), FillRegion::Empty},
+        {0.0001F, FillRegion::BelowTheNeck},  // the floor row is drawn
+        {0.50F, FillRegion::BelowTheNeck},
+        {Volumes()[FlaskNeckBottomRow + 1], FillRegion::BelowTheNeck},          // surface row 233
+        {justAbove(Volumes()[FlaskNeckBottomRow + 1]), FillRegion::InTheNeck},  // row 232
+        {0.97F, FillRegion::InTheNeck},
+        {Volumes()[FlaskMarkRow + 1], FillRegion::InTheNeck},  // row 146, just under the mark
+        {justAbove(Volumes()[FlaskMarkRow + 1]), FillRegion::AtOrAboveMark},  // row 145
+        {1.0F, FillRegion::AtOrAboveMark},
+        {1.034F, FillRegion::AtOrAboveMark},  // the dosing limit
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FlaskFillRegion(Volumes(), c.fraction), c.region) << c.fraction;
+}
+
+TEST(FlaskFillRegion, WordsSayWhatIsVisible) {
+    EXPECT_STREQ(FillRegionWords(FillRegion::Empty), "empty");
+    EXPECT_STREQ(FillRegionWords(FillRegion::BelowTheNeck), "liquid below the neck");
+    EXPECT_STREQ(FillRegionWords(FillRegion::InTheNeck), "liquid in the neck");
+    EXPECT_STREQ(FillRegionWords(FillRegion::AtOrAboveMark), "liquid at or above the mark");
+}
+
 int LowestRowTouched(const std::vector<PixelSpan>& spans) {
     int top = FlaskPictureHeight;
     for (const PixelSpan& s : spans)

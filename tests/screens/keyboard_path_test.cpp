@@ -1,0 +1,445 @@
+// A student's whole path, login to export, from the keyboard alone: the focus moves
+// by Tab in each screen's own order, buttons and check boxes answer Space, lists and
+// the speed slider the arrow keys, edits are typed into and Enter runs them. Not one
+// mouse event and no handler called by the test. The same path done with the mouse
+// must leave the same session file and write the same report.
+//
+// The 100 ms timers of the tap and of the spectrometer tick only when the test
+// delivers their timer event, exactly as the event loop delivers it when the
+// interval has passed: real waiting would make the number of ticks, and with it
+// the weighed amounts and the levels, depend on the machine's speed, and the two
+// paths could not be compared byte for byte. Their intervals are set long for the
+// run so that the event processing of the mouse clicks cannot deliver one too.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "app/common.h"
+#include "model/dosing.h"
+#include "model/random.h"
+#include "screens/f03_session.h"
+#include "screens/f05_export.h"
+#include "screens/f06_makesolution.h"
+#include "screens/f07_measurement.h"
+#include "screens/f07_measurement_widgets.h"
+#include "screens/screens.h"
+#include "support/scripted.h"
+#include "tests/screens/session_screens_helpers.h"
+
+namespace pelmora::testing {
+namespace {
+
+// How the student works the controls.
+class Hands {
+public:
+    virtual ~Hands() = default;
+    virtual void Press(QAbstractButton* button) = 0;  // buttons, check boxes, radio buttons
+    virtual void Choose(QComboBox* list, int item) = 0;
+    virtual void Type(QLineEdit* edit, const QString& text) = 0;  // then Enter
+    virtual void SetSpeed(QSlider* slider, int position) = 0;
+};
+
+void ExpectUsable(QWidget* w) {
+    ASSERT_TRUE(w->window()->isVisible() && w->isVisible() && w->isEnabled())
+        << w->objectName().toStdString() << " cannot be used now";
+}
+
+// Keys go where a keyboard sends them: to the focus of the active window.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+class Keyboard : public Hands {
+public:
+    void Press(QAbstractButton* button) override {
+        ASSERT_NO_FATAL_FAILURE(FocusByTab(button));
+        Key(Qt::Key_Space);
+    }
+    void Choose(QComboBox* list, int item) override {
+        ASSERT_NO_FATAL_FAILURE(FocusByTab(list));
+        while (list->currentIndex() < item)
+            Key(Qt::Key_Down);
+        while (list->currentIndex() > item)
+            Key(Qt::Key_Up);
+        ASSERT_EQ(QApplication::focusWidget(), list) << "the list lost the focus";
+    }
+    void Type(QLineEdit* edit, const QString& text) override {
+        ASSERT_NO_FATAL_FAILURE(FocusByTab(edit));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+        Key(Qt::Key_Return);
+    }
+    void SetSpeed(QSlider* slider, int position) override {
+        if (slider->value() == position)
+            return;
+        ASSERT_NO_FATAL_FAILURE(FocusByTab(slider));
+        while (slider->value() < position)
+            Key(Qt::Key_Right);
+        while (slider->value() > position)
+            Key(Qt::Key_Left);
+    }
+
+private:
+    // Tab until the control has the focus; a radio button of a group is reached by
+    // tabbing into its group and moving along it with the arrow keys.
+    static void FocusByTab(QWidget* target) {
+        ASSERT_NO_FATAL_FAILURE(ExpectUsable(target));
+        auto* radio = qobject_cast<QRadioButton*>(target);
+        for (int presses = 0; presses < 200; ++presses) {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == target)
+                return;
+            if (radio != nullptr && focus != nullptr &&
+                focus->parentWidget() == radio->parentWidget() &&
+                qobject_cast<QRadioButton*>(focus) != nullptr) {
+                for (int step = 0; step < 4 && QApplication::focusWidget() != target; ++step)
+                    Key(Qt::Key_Right);
+                ASSERT_EQ(QApplication::focusWidget(), target);
+                return;
+            }
+            Key(Qt::Key_Tab);
+        }
+        FAIL() << target->objectName().toStdString() << " cannot be reached with Tab";
+    }
+};
+
+class Mouse : public Hands {
+public:
+    void Press(QAbstractButton* button) override {
+        ASSERT_NO_FATAL_FAILURE(ExpectUsable(button));
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          QPoint(button->width() / 2, button->height() / 2));
+    }
+    void Choose(QComboBox* list, int item) override {
+        ASSERT_NO_FATAL_FAILURE(ExpectUsable(list));
+        if (list->currentIndex() == item)
+            return;
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView* items = list->view();
+        ASSERT_TRUE(items->isVisible()) << "the list did not open";
+        const QRect row = items->visualRect(list->model()->index(item, 0));
+        // A narrow list's rows are laid out wider than its open view shows.
+        const QPoint at(std::min(row.center().x(), items->viewport()->width() / 2),
+                        row.center().y());
+        // An open list ignores a release that comes as quickly as a double click
+        // would; the hand then rests on the item before clicking it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(items->viewport(), at);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(list->currentIndex(), item);
+    }
+    void Type(QLineEdit* edit, const QString& text) override {
+        ASSERT_NO_FATAL_FAILURE(ExpectUsable(edit));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // One click on the groove beside the handle moves it one position.
+    void SetSpeed(QSlider* slider, int position) override {
+        ASSERT_NO_FATAL_FAILURE(ExpectUsable(slider));
+        for (int guard = 0; slider->value() != position && guard < 20; ++guard) {
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.sliderValue = slider->value();
+            option.tickPosition = slider->tickPosition();
+            option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+            const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                                 QStyle::SC_SliderHandle, slider);
+            const int x = slider->value() < position ? handle.right() + 6 : handle.left() - 6;
+            QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(x, handle.center().y()));
+        }
+        ASSERT_EQ(slider->value(), position);
+    }
+};
+
+// One tick of a running timer, delivered as the event loop delivers it.
+void Tick(QTimer* timer) {
+    ASSERT_TRUE(timer->isActive()) << "the timer is not running";
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+}
+
+// The careful student at the tap: fast far from the target, slower nearer, and
+// stopping once less than half the smallest step is left.
+void DoseTo(Hands& hands, PreparationScreen& s, const float& quantity, float nominal,
+            float target) {
+    for (int ticks = 0; target - quantity >= 0.5F * nominal && ticks < 10000; ++ticks) {
+        const float remaining = target - quantity;
+        int position = 0;
+        while (position < SpeedPositions &&
+               1.5F * nominal * SpeedFactor(position + 1) <= remaining / 2.0F)
+            ++position;
+        ASSERT_NO_FATAL_FAILURE(hands.SetSpeed(s.TrackBar1, position));
+        ASSERT_NO_FATAL_FAILURE(Tick(s.Timer1));
+    }
+}
+
+void Fill(Hands& hands, PreparationScreen& s, QPushButton* add, QPushButton* stop, QPushButton* ok,
+          const float& level) {
+    ASSERT_NO_FATAL_FAILURE(hands.Press(add));
+    ASSERT_NO_FATAL_FAILURE(DoseTo(hands, s, level, FillRatePerTick, 100.0F));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(stop));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(ok));
+}
+
+void ScanToTheEnd(Hands& hands) {
+    TFRMME& me = *FRMME;
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.ButtonS1));
+    ASSERT_TRUE(me.Scanning);
+    for (int guard = 0; me.Scanning && guard < 2000; ++guard)
+        ASSERT_NO_FATAL_FAILURE(Tick(me.Timer1));
+    ASSERT_FALSE(me.Scanning);
+}
+
+struct PathResult {
+    QByteArray session;
+    QByteArray report;
+};
+
+// Acenaphthene: stock, dilution 02, its reference and sample scans, the export.
+void StudentPath(Hands& hands, ScriptedDialogs& dialogs, const QString& reportPath) {
+    TFRMSC& sc = *FRMSC;
+    ASSERT_NO_FATAL_FAILURE(hands.Type(sc.EditA1, QStringLiteral("keys1")));
+    ASSERT_NO_FATAL_FAILURE(hands.Type(sc.EditA2, QStringLiteral("pw")));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(sc.ButtonA2));
+    ASSERT_TRUE(LoggedIn) << "the student login failed";
+    ASSERT_NO_FATAL_FAILURE(hands.Choose(sc.ComboBoxB1, 1));
+    ASSERT_EQ(SessionRecord.CurrentMaterial, 2);
+
+    TFRMMS& s = *FRMMS;
+    ASSERT_NO_FATAL_FAILURE(hands.Press(sc.ButtonB1G));
+    ASSERT_TRUE(s.isVisible());
+    ASSERT_NO_FATAL_FAILURE(hands.Choose(s.ComboBoxA1, 2));  // 10 ml
+    ASSERT_NO_FATAL_FAILURE(hands.Press(s.ButtonA1));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(s.ButtonB1));
+    ASSERT_NO_FATAL_FAILURE(DoseTo(hands, s, s.SoluteWeight, WeighRatePerTick, 10.0F));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(s.ButtonB2));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(s.ButtonB3));
+    ASSERT_EQ(s.PreparationStep, 3);
+    ASSERT_NO_FATAL_FAILURE(Fill(hands, s, s.ButtonC1, s.ButtonC2, s.ButtonC3, s.StockLevel));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(s.ButtonM4));
+    ASSERT_TRUE(SessionRecord.StockPrepared[2]);
+
+    ASSERT_NO_FATAL_FAILURE(hands.Choose(sc.ComboBoxB2, 1));
+    ASSERT_EQ(SessionRecord.CurrentMeasurement[2], 2);
+    ASSERT_NO_FATAL_FAILURE(hands.Press(sc.ButtonB2G));
+    ASSERT_NO_FATAL_FAILURE(hands.Choose(s.ComboBoxD1, 2));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(s.ButtonD1));
+    ASSERT_NO_FATAL_FAILURE(hands.Choose(s.ComboBoxE1, 4));  // 100 ul
+    ASSERT_NO_FATAL_FAILURE(hands.Press(s.ButtonE1));
+    ASSERT_EQ(s.PreparationStep, 6);
+    ASSERT_NO_FATAL_FAILURE(Fill(hands, s, s.ButtonF1, s.ButtonF2, s.ButtonF3, s.DilutionLevel));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(s.ButtonM4));
+    ASSERT_TRUE(SessionRecord.SolutionPrepared[2][2]);
+
+    TFRMME& me = *FRMME;
+    ASSERT_NO_FATAL_FAILURE(hands.Press(sc.ButtonB3G));
+    ASSERT_TRUE(me.isVisible());
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.CheckBoxL1));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.CheckBoxL2));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.ButtonT2));  // Load Reference
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.ButtonT3));  // Wavelength Scan
+    ASSERT_TRUE(me.Panel2->isVisible()) << "a lamp was off";
+    ASSERT_NO_FATAL_FAILURE(hands.Type(me.EditW1, QStringLiteral("280")));
+    ASSERT_NO_FATAL_FAILURE(hands.Type(me.EditW2, QStringLiteral("330")));
+    ASSERT_EQ(me.RangeStart, 280);
+    ASSERT_EQ(me.RangeEnd, 330);
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.RadioButtonS2));  // Medium
+    ASSERT_NO_FATAL_FAILURE(ScanToTheEnd(hands));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.ButtonS3));  // the reference is kept
+    ASSERT_TRUE(me.ReferenceMeasured);
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.ButtonT1));  // Load Sample
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.ButtonT3));
+    ASSERT_NO_FATAL_FAILURE(ScanToTheEnd(hands));
+    for (int step = 0; step < 3; ++step)
+        ASSERT_NO_FATAL_FAILURE(hands.Press(me.UpDown1->RightArrow));
+    ASSERT_EQ(me.EditC1->text(), "281.5");
+    ASSERT_NO_FATAL_FAILURE(hands.Type(me.EditC1, QStringLiteral("300")));
+    ASSERT_EQ(me.CursorIndex, 200);
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.RadioButtonM2));  // Transmittance
+    ASSERT_NO_FATAL_FAILURE(hands.Press(me.ButtonS3));       // Save and Return
+    ASSERT_TRUE(SessionRecord.SpectrumMeasured[2][2]);
+
+    TFRMEX& ex = *FRMEX;
+    ASSERT_NO_FATAL_FAILURE(hands.Press(sc.ButtonM1));  // Export
+    ASSERT_TRUE(ex.isVisible());
+    ASSERT_NO_FATAL_FAILURE(hands.Press(ex.CheckBox(2, 2)));
+    ASSERT_TRUE(ex.CheckBox(2, 2)->isChecked());
+    ASSERT_NO_FATAL_FAILURE(hands.Press(ex.ButtonS1));  // Select all
+    dialogs.ChooseSavePath(reportPath);
+    ASSERT_NO_FATAL_FAILURE(hands.Press(ex.ButtonM1));  // Export: the save dialog
+    ASSERT_NO_FATAL_FAILURE(hands.Press(ex.ButtonM2));  // Return
+    ASSERT_TRUE(sc.isVisible());
+}
+
+// Counts every mouse event the application receives.
+class MouseEventCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                ++count;
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class KeyboardPath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (QTimer* timer : Timers())
+            timer->setInterval(60 * 60 * 1000);
+        FRMME->Timer1->start();
+    }
+    void TearDown() override {
+        for (QTimer* timer : Timers()) {
+            timer->stop();
+            timer->setInterval(100);
+        }
+        ScriptRandom({});
+        StartOfProgram();
+        ShowScreen(ScreenSessionControl);
+    }
+    static std::array<QTimer*, 2> Timers() { return {FRMMS->Timer1, FRMME->Timer1}; }
+
+    // The program as it starts, a session file for the student, the same noise.
+    static void FreshStart() {
+        StartOfProgram();
+        LastScanStart = 200;
+        LastScanEnd = 800;
+        FRMME->CheckBoxL1->setChecked(false);
+        FRMME->CheckBoxL2->setChecked(false);
+        FRMME->RadioButtonS1->setChecked(true);
+        FRMME->RadioButtonM1->setChecked(true);
+        for (int m = 1; m <= MaterialCount; ++m)
+            for (int k = 1; k <= MeasurementCount; ++k)
+                FRMEX->CheckBox(m, k)->setChecked(false);
+        SeedRandom(4711);
+        ShowScreen(ScreenSessionControl);
+        FRMSC->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FRMSC));
+    }
+
+    PathResult Walk(Hands& hands) {
+        ScriptedDialogs dialogs;
+        TemporaryWorkingDirectory cwd;
+        WriteRecordFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"),
+                        *NewSession("KEYS1", "pw", "Kim"));
+        FreshStart();
+        const QString reportPath = cwd.path() + QStringLiteral("/report.csv");
+        StudentPath(hands, dialogs, reportPath);
+        EXPECT_EQ(dialogs.all, QStringList()) << "no message on a careful path";
+        return {ReadWholeFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs")),
+                ReadWholeFile(reportPath)};
+    }
+};
+
+// The report's third line holds the date and time of writing.
+QList<QByteArray> WithoutTime(const QByteArray& report) {
+    QList<QByteArray> lines = report.split('\n');
+    if (lines.size() > 2)
+        lines.removeAt(2);
+    return lines;
+}
+
+TEST_F(KeyboardPath, WholePathByKeysEqualsThePathByMouse) {
+    MouseEventCounter mouseEvents;
+    qApp->installEventFilter(&mouseEvents);
+    Keyboard keyboard;
+    const PathResult byKeys = Walk(keyboard);
+    qApp->removeEventFilter(&mouseEvents);
+    ASSERT_FALSE(HasFatalFailure()) << "the keyboard path stopped";
+    EXPECT_EQ(mouseEvents.count, 0);
+
+    Mouse mouse;
+    const PathResult byMouse = Walk(mouse);
+    ASSERT_FALSE(HasFatalFailure()) << "the mouse path stopped";
+
+    ASSERT_EQ(byKeys.session.size(), static_cast<qsizetype>(SessionRecordSize));
+    EXPECT_TRUE(byKeys.session == byMouse.session) << "the session files differ";
+    const auto* record = reinterpret_cast<const TSessionRecord*>(byKeys.session.constData());
+    EXPECT_EQ(record->StockFlask[2], 2);
+    EXPECT_NEAR(record->StockWeight[2], 10.0F, 0.05F);
+    EXPECT_EQ(record->DilutionPipette[2][2], 4);
+    EXPECT_EQ(record->ScanStart[2][2], 280);
+    EXPECT_EQ(record->ScanEnd[2][2], 330);
+    EXPECT_EQ(record->ScanSpeed[2][2], 2);
+    EXPECT_EQ(record->MeasurementMode[2][2], 2);
+
+    ASSERT_TRUE(byKeys.report.startsWith("Quarv - Software Development Template\r\n"));
+    EXPECT_TRUE(byKeys.report.contains("Acenaphthene. Measurement number: 2\r\n"));
+    EXPECT_EQ(WithoutTime(byKeys.report), WithoutTime(byMouse.report));
+}
+
+// Every View opens its screen and its Return comes back; every Delete, Reset, Log Out
+// and Exit asks its question; all from the keyboard.
+TEST_F(KeyboardPath, EveryViewAndDeleteOfTheWorkflowAnswersTheKeyboard) {
+    ScriptedDialogs dialogs;
+    TemporaryWorkingDirectory cwd;
+    auto record = NewSession("KEYS2", "pw", "Kim");
+    record->StockPrepared[1] = 1;
+    record->StockFlask[1] = 2;
+    record->SolutionPrepared[1][1] = 1;
+    record->DilutionFlask[1][1] = 2;
+    record->DilutionPipette[1][1] = 4;
+    record->SpectrumMeasured[1][1] = 1;
+    WriteRecordFile(cwd.sessionsPath() + QStringLiteral("/KEYS2.qvs"), *record);
+    ASSERT_NO_FATAL_FAILURE(FreshStart());
+    Keyboard keys;
+    TFRMSC& sc = *FRMSC;
+    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA1, QStringLiteral("KEYS2")));
+    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA2, QStringLiteral("pw")));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonA2));
+    ASSERT_TRUE(LoggedIn);
+
+    const std::pair<QPushButton*, QAbstractButton*> views[] = {{sc.ButtonB1V, FRMMS->ButtonM3},
+                                                               {sc.ButtonB2V, FRMMS->ButtonM3},
+                                                               {sc.ButtonB3V, FRMME->ButtonS2}};
+    for (const auto& [view, back] : views) {
+        ASSERT_NO_FATAL_FAILURE(keys.Press(view));
+        ASSERT_TRUE(back->window()->isVisible()) << view->objectName().toStdString();
+        ASSERT_NO_FATAL_FAILURE(keys.Press(back));
+        ASSERT_TRUE(sc.isVisible());
+    }
+    for (QPushButton* question :
+         {sc.ButtonB1D, sc.ButtonB2D, sc.ButtonB3D, sc.ButtonM2, sc.ButtonM3, sc.ButtonM4}) {
+        dialogs.AnswerNo();
+        ASSERT_NO_FATAL_FAILURE(keys.Press(question));
+    }
+    EXPECT_EQ(dialogs.questions.size(), 6);
+    EXPECT_EQ(dialogs.endProgramCalls, 0);
+    EXPECT_TRUE(SessionRecord.SpectrumMeasured[1][1]) << "No deletes nothing";
+}
+
+}  // namespace
+}  // namespace pelmora::testing
