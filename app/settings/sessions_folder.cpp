@@ -45,10 +45,12 @@ SessionsFolderChoice BuiltIn(FolderCreation creation) {
         return choice;
     }
     choice.dataLocation = true;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Named here rather than by the process's application name, so the program and
+    // pelmora-admin always agree on it.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty())
         return Failed(choice, QStringLiteral("this account has no data location for its sessions"));
-    choice.path = data + QLatin1Char('/') + DefaultFolderName;
+    choice.path = data + QStringLiteral("/Quarv/Pelmora/") + DefaultFolderName;
     if (creation == FolderCreation::CreateDataLocation && !QDir().mkpath(choice.path))
         return Failed(choice,
                       QStringLiteral("could not create the sessions folder %1").arg(choice.path));
