@@ -48,7 +48,7 @@ int main(int, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Quarv"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.quarv.Pelmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quarv.pelmora"));
     pelmora::InstallApplicationIcon();
 
     UseSessionsFolder();
