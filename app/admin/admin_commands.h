@@ -10,6 +10,12 @@ namespace pelmora::admin {
 // and stores them in the installation's settings.
 int RunSetSupervisor(const QStringList& arguments);
 
+// Sets or removes the sessions folder, per-user or (--system) for every account.
+int RunSetSessionsFolder(const QStringList& arguments);
+
+// Shows where each setting comes from and whether the sessions folder can be written.
+int RunStatus(const QStringList& arguments);
+
 // Writes the absorption, solvent and lamp tables as CSV to standard output.
 int RunDumpTables(const QStringList& arguments);
 

@@ -18,6 +18,8 @@ struct Command {
 // In the order the overview lists them.
 const std::array Commands = {
     Command{"set-supervisor", "change the supervisor's user name and password", RunSetSupervisor},
+    Command{"set-sessions-folder", "choose the folder of the session files", RunSetSessionsFolder},
+    Command{"status", "show the settings in force and where they come from", RunStatus},
     Command{"dump-tables", "write the reference spectra and lamp tables as CSV", RunDumpTables},
 };
 

@@ -64,11 +64,18 @@ int RunSetSupervisor(const QStringList& arguments) {
         QStringLiteral("set-supervisor"),
         QStringLiteral("Asks for the supervisor's user name and, twice and without echo, the new\n"
                        "password, and stores the name and a salted hash of the password. Answers\n"
-                       "may be piped in, one per line.")};
+                       "may be piped in, one per line. Without --system they go into this\n"
+                       "account's settings, which a system-wide supervisor overrides.")};
+    const QCommandLineOption system(
+        QStringLiteral("system"),
+        QStringLiteral("Store them for every account of this computer (needs root)."));
+    parser.addOption(system);
     if (const auto status = ParseCommandLine(parser, syntax, arguments))
         return *status;
     const AdminConsole console{ReadLine, ReadSecret, std::cout, std::cerr};
-    return RunSetSupervisorDialogue(console);
+    return RunSetSupervisorDialogue(
+        console, SupervisorPasswordIterations,
+        parser.isSet(system) ? SettingSource::System : SettingSource::User);
 }
 
 }  // namespace pelmora::admin

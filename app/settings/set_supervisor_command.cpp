@@ -7,6 +7,14 @@ QString FromConsole(const std::string& line) {
     return QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
 }
 
+// "the file ... cannot be parsed" as a sentence of its own.
+std::string Sentence(const QString& problem) {
+    QString text = problem;
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return (text + QLatin1Char('.')).toStdString();
+}
+
 int Refuse(const AdminConsole& console, std::string_view why) {
     console.err << why << " Nothing was changed.\n";
     return 1;
@@ -14,7 +22,15 @@ int Refuse(const AdminConsole& console, std::string_view why) {
 
 }  // namespace
 
-int RunSetSupervisorDialogue(const AdminConsole& console, int iterations) {
+int RunSetSupervisorDialogue(const AdminConsole& console, int iterations, SettingSource scope) {
+    // Found out before the questions, so nobody types a new password for nothing.
+    if (const QString problem = WriteProblem(scope, QStringLiteral("Supervisor"));
+        !problem.isEmpty()) {
+        // The per-user file may hold an earlier hash: it stays owner-only either way.
+        if (scope == SettingSource::User)
+            KeepUserFileOwnerOnly();
+        return Refuse(console, Sentence(problem));
+    }
     const std::optional<std::string> nameLine = console.readLine("Supervisor user name: ");
     if (!nameLine)
         return Refuse(console, "No user name given.");
@@ -37,10 +53,12 @@ int RunSetSupervisorDialogue(const AdminConsole& console, int iterations) {
     if (!second || *second != *first)
         return Refuse(console, "The two passwords differ.");
 
-    if (!StoreSupervisorCredentials(userName, FromConsole(*first), iterations))
-        return Refuse(console, "Could not write " + SettingsFilePath().toStdString() + ".");
+    const QString problem =
+        WriteSupervisorCredentials(scope, userName, FromConsole(*first), iterations);
+    if (!problem.isEmpty())
+        return Refuse(console, Sentence(problem));
     console.out << "Supervisor user name and password stored in "
-                << SettingsFilePath().toStdString() << "\n";
+                << SettingsFilePath(scope).toStdString() << "\n";
     return 0;
 }
 

@@ -21,11 +21,15 @@ struct AdminConsole {
     std::ostream& err;
 };
 
-// Asks for the user name, then twice for the new password, and stores them. The user
-// name is stored in capitals, as the login screen's reference edit types it. Refuses
-// an empty user name, an empty password and two passwords that differ; nothing is
-// changed then. Returns the exit status: 0 when stored, 1 otherwise.
+// Asks for the user name, then twice for the new password, and stores them in the
+// scope's settings file (User or System). The user name is stored in capitals, as the
+// login screen's reference edit types it. Refuses, before asking anything, a settings
+// file it could not write (no root rights, a file that cannot be parsed, a per-user
+// setting that a system-wide one overrides); refuses an empty user name, an empty
+// password and two passwords that differ. Nothing is changed then. Returns the exit
+// status: 0 when stored, 1 otherwise.
 int RunSetSupervisorDialogue(const AdminConsole& console,
-                             int iterations = SupervisorPasswordIterations);
+                             int iterations = SupervisorPasswordIterations,
+                             SettingSource scope = SettingSource::User);
 
 }  // namespace pelmora

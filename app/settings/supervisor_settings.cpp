@@ -5,7 +5,8 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <memory>
+
+#include "app/settings/settings_scopes.h"
 
 namespace pelmora {
 namespace {
@@ -25,18 +26,6 @@ constexpr int HashLength = 32;
 constexpr int SaltLength = 16;
 // A stored count above this is damage, not a choice: checking it would hang the login.
 constexpr int MostIterations = 50'000'000;
-
-QString& FilePathOverride() {
-    static QString path;
-    return path;
-}
-
-std::unique_ptr<QSettings> OpenSettings() {
-    if (!FilePathOverride().isEmpty())
-        return std::make_unique<QSettings>(FilePathOverride(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Quarv"), QStringLiteral("Pelmora"));
-}
 
 QString Key(const QString& name) {
     return Group + QLatin1Char('/') + name;
@@ -75,8 +64,9 @@ StoredPassword ReadStoredPassword(const QSettings& settings) {
     return stored;
 }
 
-bool PasswordMatches(const QSettings& settings, const QString& password) {
-    const StoredPassword stored = ReadStoredPassword(settings);
+// `settings` is null while the built-in credentials apply.
+bool PasswordMatches(const QSettings* settings, const QString& password) {
+    const StoredPassword stored = settings ? ReadStoredPassword(*settings) : StoredPassword{};
     if (!stored.present)
         return ConstantTimeEquals(Sha256(password), Sha256(BuiltInPassword));
     if (!stored.valid)
@@ -88,50 +78,65 @@ bool PasswordMatches(const QSettings& settings, const QString& password) {
 
 }  // namespace
 
-QString SettingsFilePath() {
-    return OpenSettings()->fileName();
-}
-
-void SetSettingsFilePath(const QString& path) {
-    FilePathOverride() = path;
-}
-
 QString SupervisorUserName() {
-    return OpenSettings()->value(Key(UserNameKey), DefaultSupervisorUserName).toString();
+    const ScopeSettings chosen = ChooseScope(Group);
+    if (!chosen.settings)
+        return DefaultSupervisorUserName;
+    return chosen.settings->value(Key(UserNameKey), DefaultSupervisorUserName).toString();
 }
 
 bool IsSupervisorLogin(const QString& userName, const QString& password) {
-    const auto settings = OpenSettings();
-    if (settings->status() != QSettings::NoError)
+    const ScopeSettings chosen = ChooseScope(Group);
+    if (!chosen.error.isEmpty())
         return false;
     const QString storedName =
-        settings->value(Key(UserNameKey), DefaultSupervisorUserName).toString();
+        chosen.settings
+            ? chosen.settings->value(Key(UserNameKey), DefaultSupervisorUserName).toString()
+            : DefaultSupervisorUserName;
     // Both checks always run, so the time taken does not tell which one failed.
     const bool nameMatches = ConstantTimeEquals(userName.toUtf8(), storedName.toUtf8());
-    const bool passwordMatches = PasswordMatches(*settings, password);
+    const bool passwordMatches = PasswordMatches(chosen.settings.get(), password);
     return nameMatches && passwordMatches;
 }
 
-bool StoreSupervisorCredentials(const QString& userName, const QString& password, int iterations) {
+QString WriteSupervisorCredentials(SettingSource scope, const QString& userName,
+                                   const QString& password, int iterations) {
     if (iterations < 1 || iterations > MostIterations)
-        return false;
+        return QStringLiteral("the iteration count %1 is out of range").arg(iterations);
     QByteArray salt(SaltLength, Qt::Uninitialized);
     for (char& byte : salt)
         byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
     const QByteArray hash = Pbkdf2HmacSha256(password.toUtf8(), salt, iterations, HashLength);
+    return WriteSettings(scope, Group,
+                         {{Key(UserNameKey), userName},
+                          {Key(AlgorithmKey), Algorithm},
+                          {Key(IterationsKey), iterations},
+                          {Key(SaltKey), QString::fromLatin1(salt.toBase64())},
+                          {Key(HashKey), QString::fromLatin1(hash.toBase64())}});
+}
 
-    const auto settings = OpenSettings();
-    settings->setValue(Key(UserNameKey), userName);
-    settings->setValue(Key(AlgorithmKey), Algorithm);
-    settings->setValue(Key(IterationsKey), iterations);
-    settings->setValue(Key(SaltKey), QString::fromLatin1(salt.toBase64()));
-    settings->setValue(Key(HashKey), QString::fromLatin1(hash.toBase64()));
-    settings->sync();
-    if (settings->status() != QSettings::NoError)
-        return false;
-    // Only the owner needs to read it: a readable hash invites guessing offline.
-    QFile::setPermissions(settings->fileName(), QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+bool StoreSupervisorCredentials(const QString& userName, const QString& password, int iterations) {
+    return WriteSupervisorCredentials(SettingSource::User, userName, password, iterations)
+        .isEmpty();
+}
+
+SupervisorCredentialState SupervisorCredentialsInForce() {
+    const ScopeSettings chosen = ChooseScope(Group);
+    SupervisorCredentialState state;
+    state.source = chosen.scope;
+    state.path = chosen.path;
+    state.error = chosen.error;
+    if (chosen.error.isEmpty()) {
+        const StoredPassword stored =
+            chosen.settings ? ReadStoredPassword(*chosen.settings) : StoredPassword{};
+        state.builtInPassword = !stored.present;
+        state.damagedPassword = stored.present && !stored.valid;
+        state.userName =
+            chosen.settings
+                ? chosen.settings->value(Key(UserNameKey), DefaultSupervisorUserName).toString()
+                : DefaultSupervisorUserName;
+    }
+    return state;
 }
 
 QByteArray Pbkdf2HmacSha256(const QByteArray& password, const QByteArray& salt, int iterations,

@@ -1,0 +1,26 @@
+// pelmora-admin status: which settings are in force and where each comes from.
+#include <iostream>
+
+#include "app/admin/admin_commands.h"
+#include "app/admin/command_line.h"
+#include "app/settings/settings_status.h"
+
+namespace pelmora::admin {
+
+int RunStatus(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const CommandSyntax syntax{
+        QStringLiteral("status"),
+        QStringLiteral("Shows the settings files, where the supervisor's credentials and the\n"
+                       "sessions folder come from (built-in default, per-user, system-wide),\n"
+                       "and whether this account can write the sessions folder. Exits with 1\n"
+                       "when a settings file is damaged or the sessions folder is unusable.")};
+    if (const auto status = ParseCommandLine(parser, syntax, arguments))
+        return *status;
+    const SettingsStatus status = DescribeSettings();
+    std::cout << status.report << std::flush;
+    std::cerr << status.warnings << std::flush;
+    return status.usable ? ExitDone : ExitBadInput;
+}
+
+}  // namespace pelmora::admin

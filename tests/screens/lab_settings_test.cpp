@@ -1,0 +1,372 @@
+// Settings for a lab: the system-wide file over the per-user one for the supervisor's
+// credentials and the sessions folder, the sessions folder's resolution, settings files
+// that cannot be parsed, and what "pelmora-admin status" reports.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <deque>
+#include <sstream>
+
+#include "app/settings/sessions_folder.h"
+#include "app/settings/set_supervisor_command.h"
+#include "app/settings/settings_status.h"
+#include "app/settings/supervisor_settings.h"
+#include "model/session_files.h"
+#include "screens/f03_session.h"
+#include "screens/f04_supervisor.h"
+#include "screens/screens.h"
+#include "support/scripted.h"
+
+namespace pelmora {
+namespace {
+
+using testing::ScriptedDialogs;
+using testing::TemporaryWorkingDirectory;
+
+constexpr int FewIterations = 1000;
+const auto System = SettingSource::System;
+const auto User = SettingSource::User;
+
+// Both scopes' files and the data location in a temporary folder, where Qt's own
+// settings paths lead, as on a lab machine with /etc/xdg and a home folder.
+class LabSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetSettingsFilePath(QString());
+        for (const SettingSource scope : {System, User})
+            QSettings::setPath(QSettings::IniFormat, QtScope(scope), scopeFolder(scope));
+        previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("XDG_DATA_HOME", previousDataHome);
+        SetSessionsFolder({});
+    }
+
+    static QSettings::Scope QtScope(SettingSource scope) {
+        return scope == System ? QSettings::SystemScope : QSettings::UserScope;
+    }
+    QString scopeFolder(SettingSource scope) const {
+        return root.filePath(scope == System ? QStringLiteral("etc-xdg")
+                                             : QStringLiteral("home-config"));
+    }
+    QString iniPath(SettingSource scope) const {
+        return scopeFolder(scope) + QStringLiteral("/Quarv/Pelmora.ini");
+    }
+    void writeIni(SettingSource scope, const QByteArray& text) const {
+        QDir().mkpath(QFileInfo(iniPath(scope)).absolutePath());
+        QFile file(iniPath(scope));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    QByteArray iniBytes(SettingSource scope) const {
+        QFile file(iniPath(scope));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString makeFolder(const QString& name) const {
+        const QString path = root.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+    QString dataSessions() const {
+        return root.filePath(QStringLiteral("data/Quarv/Pelmora/Sessions"));
+    }
+
+    QTemporaryDir root;
+    QByteArray previousDataHome;
+};
+
+TEST_F(LabSettings, TheSettingsFilesAreWhereQtKeepsEachScope) {
+    EXPECT_EQ(SettingsFilePath(System), iniPath(System));
+    EXPECT_EQ(SettingsFilePath(User), iniPath(User));
+}
+
+// Who gets in, for each combination of stored credentials. The per-user ones are
+// stored first: once the system-wide ones exist, storing per-user ones is refused.
+TEST_F(LabSettings, CredentialsSetSystemWideAreTheOnlyOnes) {
+    struct Case {
+        const char* name;
+        bool user;
+        bool system;
+        SettingSource source;
+        std::vector<std::pair<const char*, const char*>> admitted;
+        std::vector<std::pair<const char*, const char*>> refused;
+    };
+    const Case cases[] = {
+        {"nothing set", false, false, SettingSource::BuiltIn, {{"ZANDO", "lirvo"}}, {}},
+        {"per-user only", true, false, User, {{"STUDENT", "mine"}}, {{"ZANDO", "lirvo"}}},
+        {"system only", false, true, System, {{"HEAD", "lab-key"}}, {{"ZANDO", "lirvo"}}},
+        {"both",
+         true,
+         true,
+         System,
+         {{"HEAD", "lab-key"}},
+         {{"STUDENT", "mine"}, {"ZANDO", "lirvo"}, {"HEAD", "mine"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath(System));
+        QFile::remove(iniPath(User));
+        if (c.user) {
+            ASSERT_EQ(WriteSupervisorCredentials(User, QStringLiteral("STUDENT"),
+                                                 QStringLiteral("mine"), FewIterations),
+                      QString());
+        }
+        if (c.system) {
+            ASSERT_EQ(WriteSupervisorCredentials(System, QStringLiteral("HEAD"),
+                                                 QStringLiteral("lab-key"), FewIterations),
+                      QString());
+        }
+        EXPECT_EQ(SupervisorCredentialsInForce().source, c.source);
+        for (const auto& [name, password] : c.admitted)
+            EXPECT_TRUE(IsSupervisorLogin(QString::fromLatin1(name), QString::fromLatin1(password)))
+                << name << "/" << password;
+        for (const auto& [name, password] : c.refused)
+            EXPECT_FALSE(
+                IsSupervisorLogin(QString::fromLatin1(name), QString::fromLatin1(password)))
+                << name << "/" << password;
+    }
+}
+
+// The set-supervisor dialogue with scripted answers, in either scope.
+struct ScriptedConsole {
+    std::deque<std::optional<std::string>> lines;
+    std::deque<std::optional<std::string>> secrets;
+    int prompts = 0;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    int run(SettingSource scope) {
+        const auto next =
+            [this](std::deque<std::optional<std::string>>& queue) -> std::optional<std::string> {
+            ++prompts;
+            if (queue.empty())
+                return std::nullopt;
+            auto line = queue.front();
+            queue.pop_front();
+            return line;
+        };
+        const AdminConsole console{[&](std::string_view) { return next(lines); },
+                                   [&](std::string_view) { return next(secrets); }, out, err};
+        return RunSetSupervisorDialogue(console, FewIterations, scope);
+    }
+};
+
+TEST_F(LabSettings, AStudentAccountCannotChooseTheSupervisorPasswordOnceSetSystemWide) {
+    ScriptedConsole admin;
+    admin.lines = {"head"};
+    admin.secrets = {"lab-key", "lab-key"};
+    // An administrator's strict umask must not keep the students' program out.
+    const mode_t previousMask = ::umask(077);
+    const int stored = admin.run(System);
+    ::umask(previousMask);
+    ASSERT_EQ(stored, 0) << admin.err.str();
+    const QFileDevice::Permissions systemFile = QFile::permissions(iniPath(System));
+    EXPECT_TRUE(systemFile.testFlags(QFile::ReadGroup | QFile::ReadOther))
+        << "every account's program must read the system-wide hash";
+    EXPECT_FALSE(systemFile & (QFile::WriteGroup | QFile::WriteOther));
+
+    ScriptedConsole student;
+    student.lines = {"head"};
+    student.secrets = {"guess", "guess"};
+    EXPECT_EQ(student.run(User), 1);
+    EXPECT_EQ(student.prompts, 0) << "refused before asking anything";
+    EXPECT_NE(student.err.str().find("system-wide"), std::string::npos) << student.err.str();
+    EXPECT_FALSE(QFile::exists(iniPath(User)));
+    EXPECT_FALSE(IsSupervisorLogin(QStringLiteral("HEAD"), QStringLiteral("guess")));
+}
+
+TEST_F(LabSettings, SystemWideSettingsNeedAWritableFolder) {
+    // A regular file where the settings folder should be: nobody can create it.
+    QFile blocker(scopeFolder(System));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ScriptedConsole admin;
+    admin.lines = {"head"};
+    EXPECT_EQ(admin.run(System), 1);
+    EXPECT_EQ(admin.prompts, 0);
+    EXPECT_NE(admin.err.str().find(iniPath(System).toStdString()), std::string::npos)
+        << admin.err.str();
+    EXPECT_NE(WriteSessionsFolder(System, root.path()), QString());
+}
+
+// The folder in use for each combination of settings; all the folders exist.
+TEST_F(LabSettings, SessionsFolderSetSystemWideIsEveryAccountsFolder) {
+    const QString userFolder = makeFolder(QStringLiteral("mine"));
+    const QString systemFolder = makeFolder(QStringLiteral("shared"));
+    TemporaryWorkingDirectory cwd;
+    struct Case {
+        const char* name;
+        bool user;
+        bool system;
+        QString path;
+        SettingSource source;
+    };
+    const Case cases[] = {
+        {"nothing set", false, false, QStringLiteral("Sessions"), SettingSource::BuiltIn},
+        {"per-user only", true, false, userFolder, User},
+        {"system only", false, true, systemFolder, System},
+        {"both", true, true, systemFolder, System},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath(System));
+        QFile::remove(iniPath(User));
+        if (c.user) {
+            ASSERT_EQ(WriteSessionsFolder(User, userFolder), QString());
+        }
+        if (c.system) {
+            ASSERT_EQ(WriteSessionsFolder(System, systemFolder), QString());
+        }
+        const SessionsFolderChoice choice = ResolveSessionsFolder();
+        EXPECT_EQ(choice.error, QString());
+        EXPECT_EQ(choice.path, c.path);
+        EXPECT_EQ(choice.source, c.source);
+    }
+    // Set system-wide, a per-user value is refused; removing the system-wide value
+    // brings the per-user one back.
+    EXPECT_NE(WriteSessionsFolder(User, userFolder).indexOf(QStringLiteral("system-wide")), -1);
+    ASSERT_EQ(WriteSessionsFolder(System, QString()), QString());
+    EXPECT_EQ(ResolveSessionsFolder().path, userFolder);
+}
+
+TEST_F(LabSettings, WithoutASettingTheWorkingFolderOrTheDataLocationHoldsTheSessions) {
+    {
+        TemporaryWorkingDirectory cwd(/*withSessionsFolder=*/true);
+        const SessionsFolderChoice choice = ResolveSessionsFolder();
+        EXPECT_EQ(choice.path, QStringLiteral("Sessions"));
+        EXPECT_FALSE(choice.dataLocation);
+        EXPECT_FALSE(QFileInfo::exists(dataSessions()));
+    }
+    TemporaryWorkingDirectory cwd(/*withSessionsFolder=*/false);
+    const SessionsFolderChoice looked = ResolveSessionsFolder(FolderCreation::DoNotCreate);
+    EXPECT_EQ(looked.path, dataSessions());
+    EXPECT_TRUE(looked.dataLocation);
+    EXPECT_FALSE(QFileInfo::exists(dataSessions())) << "only looked, not needed";
+
+    const SessionsFolderChoice needed = ResolveSessionsFolder();
+    EXPECT_EQ(needed.error, QString());
+    EXPECT_EQ(needed.path, dataSessions());
+    EXPECT_TRUE(QFileInfo(dataSessions()).isDir());
+
+    // The program's session files go there.
+    SetSessionsFolder(SessionsFolderForFileNames(needed.path));
+    EXPECT_EQ(SessionFileName("GROUP1"), dataSessions().toStdString() + "/GROUP1.qvs");
+}
+
+TEST_F(LabSettings, ASetFolderThatIsMissingIsAnErrorNotAFallback) {
+    TemporaryWorkingDirectory cwd(/*withSessionsFolder=*/true);
+    const QString gone = makeFolder(QStringLiteral("share"));
+    for (const SettingSource scope : {User, System}) {
+        SCOPED_TRACE(SourceName(scope).toStdString());
+        QFile::remove(iniPath(System));
+        QFile::remove(iniPath(User));
+        ASSERT_EQ(WriteSessionsFolder(scope, gone), QString());
+        QDir(gone).removeRecursively();
+        const SessionsFolderChoice choice = ResolveSessionsFolder();
+        EXPECT_EQ(choice.path, QString());
+        EXPECT_EQ(choice.named, gone);
+        EXPECT_EQ(choice.source, scope);
+        EXPECT_NE(choice.error.indexOf(gone), -1) << choice.error.toStdString();
+        EXPECT_NE(SessionsFolderMessage(choice).indexOf(gone), -1);
+        EXPECT_FALSE(QFileInfo::exists(dataSessions()));
+        makeFolder(QStringLiteral("share"));
+    }
+    // Setting a folder that does not exist is refused, and nothing is written.
+    QFile::remove(iniPath(User));
+    EXPECT_NE(WriteSessionsFolder(User, root.filePath(QStringLiteral("typo"))), QString());
+    EXPECT_FALSE(QFile::exists(iniPath(User)));
+}
+
+// A file QSettings reports as FormatError. QSettings parses a file once per process,
+// so each check runs twice: the second reader must not see a clean file.
+TEST_F(LabSettings, ASettingsFileThatCannotBeParsedLetsNobodyInAndIsNotWritten) {
+    const QByteArray damaged = "[Supervisor\nUserName=ZANDO\n";
+    for (const SettingSource scope : {User, System}) {
+        SCOPED_TRACE(SourceName(scope).toStdString());
+        QFile::remove(iniPath(System));
+        QFile::remove(iniPath(User));
+        if (scope == System) {  // valid per-user credentials do not stand in for it
+            ASSERT_TRUE(StoreSupervisorCredentials(QStringLiteral("STUDENT"),
+                                                   QStringLiteral("mine"), FewIterations));
+        }
+        writeIni(scope, damaged);
+        QFile::setPermissions(iniPath(scope), QFile::permissions(iniPath(scope)) |
+                                                  QFile::ReadOther | QFile::ReadGroup);
+        for (int reader = 1; reader <= 2; ++reader) {
+            SCOPED_TRACE(reader);
+            EXPECT_FALSE(IsSupervisorLogin(QStringLiteral("ZANDO"), QStringLiteral("lirvo")));
+            EXPECT_FALSE(IsSupervisorLogin(QStringLiteral("STUDENT"), QStringLiteral("mine")));
+            EXPECT_NE(ResolveSessionsFolder().error.indexOf(QStringLiteral("cannot be parsed")),
+                      -1);
+        }
+        ScriptedConsole console;
+        console.lines = {"BOSS"};
+        console.secrets = {"new", "new"};
+        EXPECT_EQ(console.run(scope), 1);
+        EXPECT_NE(console.err.str().find("cannot be parsed"), std::string::npos)
+            << console.err.str();
+        EXPECT_EQ(iniBytes(scope), damaged) << "nothing written";
+        if (scope == User) {
+            EXPECT_FALSE(QFile::permissions(iniPath(User)) & (QFile::ReadGroup | QFile::WriteGroup |
+                                                              QFile::ReadOther | QFile::WriteOther))
+                << "the per-user file is owner-only, refused or not";
+        }
+    }
+    // Once the file is mended, it counts again.
+    writeIni(System, "[Supervisor]\nUserName=MENDED\n");
+    EXPECT_EQ(SupervisorUserName(), QStringLiteral("MENDED"));
+    EXPECT_TRUE(IsSupervisorLogin(QStringLiteral("MENDED"), QStringLiteral("lirvo")));
+}
+
+TEST_F(LabSettings, TheLoginScreenSaysOnlyThatTheLoginIsInvalid) {
+    writeIni(User, "[Supervisor\nUserName=ZANDO\n");
+    ScriptedDialogs dialogs;
+    ShowScreen(ScreenSessionControl);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        FRMSC->EditA1->setText(QStringLiteral("ZANDO"));
+        FRMSC->EditA2->setText(QStringLiteral("lirvo"));
+        FRMSC->ButtonA1Click();
+    }
+    EXPECT_EQ(dialogs.all, QStringList({QStringLiteral("Invalid Supervisor Login."),
+                                        QStringLiteral("Invalid Supervisor Login.")}));
+    EXPECT_FALSE(FRMSU->isVisible());
+}
+
+TEST_F(LabSettings, StatusNamesWhereEachSettingComesFrom) {
+    TemporaryWorkingDirectory cwd(/*withSessionsFolder=*/false);
+    SettingsStatus status = DescribeSettings();
+    EXPECT_TRUE(status.usable);
+    EXPECT_NE(status.report.find("Supervisor password     built-in default"), std::string::npos)
+        << status.report;
+    EXPECT_NE(status.report.find(dataSessions().toStdString() +
+                                 " (built-in default: the user's data location)"),
+              std::string::npos)
+        << status.report;
+    EXPECT_NE(status.warnings.find("built-in supervisor password"), std::string::npos);
+
+    ASSERT_EQ(WriteSupervisorCredentials(System, QStringLiteral("HEAD"), QStringLiteral("k"),
+                                         FewIterations),
+              QString());
+    const QString shared = makeFolder(QStringLiteral("shared"));
+    ASSERT_EQ(WriteSessionsFolder(System, shared), QString());
+    status = DescribeSettings();
+    const std::string origin = "(system-wide, " + iniPath(System).toStdString() + ")";
+    EXPECT_NE(status.report.find("HEAD " + origin), std::string::npos) << status.report;
+    EXPECT_NE(status.report.find(shared.toStdString() + " " + origin), std::string::npos);
+    EXPECT_NE(status.report.find("writable by this account"), std::string::npos);
+    EXPECT_EQ(status.warnings, "");
+    EXPECT_TRUE(status.usable);
+
+    QDir(shared).removeRecursively();
+    EXPECT_FALSE(DescribeSettings().usable);
+}
+
+}  // namespace
+}  // namespace pelmora
