@@ -1,5 +1,7 @@
 #include "model/csv.h"
 
+#include <algorithm>
+
 namespace pelmora {
 namespace {
 
@@ -106,6 +108,11 @@ private:
 };
 
 }  // namespace
+
+void SortProblems(std::vector<LineProblem>& problems) {
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+}
 
 CsvTable ReadCsv(std::string_view text) {
     return CsvReader(text).ReadAll();

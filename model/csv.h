@@ -19,6 +19,9 @@ struct LineProblem {
     std::string reason;
 };
 
+// Sorts problems by line, keeping the order of those on one line.
+void SortProblems(std::vector<LineProblem>& problems);
+
 struct CsvTable {
     std::vector<CsvRecord> records;
     std::vector<LineProblem> problems;  // records that could not be read are left out

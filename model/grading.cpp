@@ -68,6 +68,15 @@ std::string SignedPercent(double fraction) {
     return (fraction >= 0 ? "+" : "") + digits + "%";
 }
 
+// The stored float as the decimal the teacher typed: 2.74 rather than 2.7400000095.
+// A student who reports exactly that value has no error.
+double HiddenValue(float stored) {
+    const std::string text = StoredPercentText(stored);
+    double value = stored;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 }  // namespace
 
 ResultsSheet ReadResults(std::string_view csvText) {
@@ -122,7 +131,7 @@ ClassErrors SummariseErrors(const std::vector<StudentGrade>& grades) {
         for (std::size_t n = 0; n < LabelCount; ++n) {
             if (!g.reported[n])
                 continue;
-            const double error = std::fabs(RelativeError(*g.reported[n], g.hidden[n]));
+            const double error = std::fabs(RelativeError(*g.reported[n], HiddenValue(g.hidden[n])));
             errors.count[n] += 1;
             errors.meanAbsolute[n] += error;
             errors.largestAbsolute[n] = std::max(errors.largestAbsolute[n], error);
@@ -145,7 +154,9 @@ std::string GradeTable(const std::vector<StudentGrade>& grades) {
                             first ? PrintableUtf8FromRecordString(g.studentName) : "",
                             std::string(LabelColumns[n]), reported ? Number(*reported) : "-",
                             StoredPercentText(g.hidden[n]),
-                            reported ? SignedPercent(RelativeError(*reported, g.hidden[n])) : "-"});
+                            reported
+                                ? SignedPercent(RelativeError(*reported, HiddenValue(g.hidden[n])))
+                                : "-"});
         }
     }
     const ClassErrors errors = SummariseErrors(grades);
@@ -168,10 +179,11 @@ std::string GradeCsv(const std::vector<StudentGrade>& grades) {
         for (std::size_t n = 0; n < LabelCount; ++n) {
             const std::optional<double>& reported = g.reported[n];
             text +=
-                CsvLine({PrintableUtf8FromRecordString(g.reference),
-                         PrintableUtf8FromRecordString(g.studentName), std::string(LabelColumns[n]),
-                         reported ? Number(*reported) : "", StoredPercentText(g.hidden[n]),
-                         reported ? Number(RelativeError(*reported, g.hidden[n])) : ""}) +
+                CsvLine(
+                    {PrintableUtf8FromRecordString(g.reference),
+                     PrintableUtf8FromRecordString(g.studentName), std::string(LabelColumns[n]),
+                     reported ? Number(*reported) : "", StoredPercentText(g.hidden[n]),
+                     reported ? Number(RelativeError(*reported, HiddenValue(g.hidden[n]))) : ""}) +
                 "\n";
         }
     }

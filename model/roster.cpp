@@ -123,6 +123,8 @@ Roster ReadRoster(std::string_view csvText) {
     for (std::size_t i = 1; i < table.records.size(); ++i)
         if (std::optional<RosterRow> row = ReadRow(table.records[i], header, roster.problems))
             roster.rows.push_back(std::move(*row));
+    if (table.records.size() == 1 && roster.problems.empty())
+        roster.problems.push_back({table.records.front().line, "no students below the header"});
     return roster;
 }
 
@@ -208,11 +210,6 @@ RosterPlan PlanSessions(const std::vector<RosterRow>& rows, SessionDraws& draws)
     }
     SortProblems(plan.problems);
     return plan;
-}
-
-void SortProblems(std::vector<LineProblem>& problems) {
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
 }
 
 std::string StoredPercentText(float value) {

@@ -73,9 +73,6 @@ struct RosterPlan {
 // references must already be in capitals, as the reference edit makes them.
 RosterPlan PlanSessions(const std::vector<RosterRow>& rows, SessionDraws& draws);
 
-// Sorts problems by line, keeping the order of those on one line.
-void SortProblems(std::vector<LineProblem>& problems);
-
 // A stored percentage in the fewest digits that read back as the same float.
 std::string StoredPercentText(float value);
 

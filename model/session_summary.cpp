@@ -80,6 +80,8 @@ std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize)
                    std::to_string(SessionRecordSize);
         case SessionFileState::Damaged:
             return "damaged session file";
+        case SessionFileState::Unreadable:
+            return "cannot be read";
         case SessionFileState::Foreign:
             return "session of " + PrintableUtf8FromRecordString(summary.reference) +
                    " under another name";

@@ -24,10 +24,11 @@ struct MaterialProgress {
 };
 
 enum class SessionFileState {
-    Session,    // a plausible session of the reference its file is named after
-    WrongSize,  // shorter or longer than a session record
-    Damaged,    // a selection or a string length no screen could have written
-    Foreign,    // a session, but of another reference than its name says
+    Session,     // a plausible session of the reference its file is named after
+    WrongSize,   // shorter or longer than a session record
+    Damaged,     // a selection or a string length no screen could have written
+    Foreign,     // a session, but of another reference than its name says
+    Unreadable,  // the file could not be read at all
 };
 
 struct SessionSummary {

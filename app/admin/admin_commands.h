@@ -10,6 +10,15 @@ namespace pelmora::admin {
 // and stores them in the installation's settings.
 int RunSetSupervisor(const QStringList& arguments);
 
+// Creates one session file per row of a class roster, and the class's answer key.
+int RunCreateSessions(const QStringList& arguments);
+
+// Lists how far each session in the sessions folder has got.
+int RunProgress(const QStringList& arguments);
+
+// Compares the students' reported percentages with the hidden ones.
+int RunGrade(const QStringList& arguments);
+
 // Writes the absorption, solvent and lamp tables as CSV to standard output.
 int RunDumpTables(const QStringList& arguments);
 

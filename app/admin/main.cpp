@@ -18,6 +18,9 @@ struct Command {
 // In the order the overview lists them.
 const std::array Commands = {
     Command{"set-supervisor", "change the supervisor's user name and password", RunSetSupervisor},
+    Command{"create-sessions", "create a class's session files from a roster", RunCreateSessions},
+    Command{"progress", "list how far each session has got", RunProgress},
+    Command{"grade", "compare reported percentages with the hidden ones", RunGrade},
     Command{"dump-tables", "write the reference spectra and lamp tables as CSV", RunDumpTables},
 };
 
