@@ -18,7 +18,10 @@ namespace {
 const QString Name = QStringLiteral("grade");
 
 std::string Quoted(const std::string& storedReference) {
-    return "\"" + PrintableUtf8FromRecordString(storedReference) + "\"";
+    std::string quoted = "\"";
+    quoted += PrintableUtf8FromRecordString(storedReference);
+    quoted += '"';
+    return quoted;
 }
 
 class Grader {
