@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -155,21 +154,10 @@ bool LoadSession(const QString& reference) {
     return true;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 bool SaveSession() {
     const std::optional<QString> path = SessionPathFor(SessionRecord.SessionReference.str());
-    const QByteArray image = QByteArray::fromRawData(
-        reinterpret_cast<const char*>(&SessionRecord), static_cast<qsizetype>(SessionRecordSize));
+    const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(&SessionRecord),
+                                                     static_cast<qsizetype>(SessionRecordSize));
     if (!path || !WriteFileAtomically(*path, image)) {
         InfoBox(QStringLiteral("File creation failed."));
         return false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/settings/atomic_file.h"  // WriteFileAtomically, for the screens
 #include "model/session_record.h"
 
 class QWidget;
@@ -61,10 +62,6 @@ void ResetSession();
 // Strings in the record are single bytes (Latin-1); anything else becomes "?".
 std::string ToRecordString(const QString& text);
 QString FromRecordString(const std::string& bytes);
-
-// Writes `contents` to `path` through a temporary file that replaces the old file in
-// one step; the old file stays untouched when anything fails.
-bool WriteFileAtomically(const QString& path, const QByteArray& contents);
 
 // Enter in `edit` moves the input focus to the next control in the tab order.
 void MakeEnterMoveFocus(QLineEdit* edit);

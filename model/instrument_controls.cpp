@@ -39,7 +39,8 @@ CellTemperatureStep StepCellTemperature(std::int32_t temperature, std::int32_t t
         --temperature;
     const double degrees = temperature / 100.0;
     const bool reached = temperature == target;
-    return {temperature, reached, reached ? FormatFixed(degrees, 2, 0) : FormatFixed(degrees, 3, 1)};
+    return {temperature, reached,
+            reached ? FormatFixed(degrees, 2, 0) : FormatFixed(degrees, 3, 1)};
 }
 
 }  // namespace pelmora

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "model/numfmt.h"
+#include "model/session_files.h"
 
 namespace pelmora {
 namespace {
@@ -78,6 +80,62 @@ std::string SessionTextRecord(const SessionTextRecordFields& f) {
         line(PercentLabels[n], f.percent[n]);
     line("");
     return text;
+}
+
+std::string CutToSessionText(std::string_view bytes) {
+    return std::string(bytes.substr(0, SessionTextLength));
+}
+
+bool IsValidSessionReference(std::string_view storedReference) {
+    return !storedReference.empty() && SessionFileName(storedReference).has_value();
+}
+
+SessionCreation StoreSessionTexts(TSessionRecord& record, const SessionTexts& texts,
+                                  std::string_view programVersion) {
+    FillSessionHeader(record.HeaderBlock, programVersion);
+    SessionCreation result;
+    if (!IsValidSessionReference(CutToSessionText(texts.reference))) {
+        result.outcome = SessionCreation::Outcome::BadReference;
+        return result;
+    }
+    const auto store = [](ShortString<32>& field, std::string_view text) {
+        field = {};
+        field.assign(CutToSessionText(text));
+    };
+    store(record.SessionReference, texts.reference);
+    store(record.SessionPassword, texts.password);
+    store(record.StudentName, texts.studentName);
+    std::memset(record.Gap1, 0, sizeof record.Gap1);
+    std::memset(record.Gap2, 0, sizeof record.Gap2);
+    for (int n = 1; n <= 4; ++n) {
+        const std::optional<float> value =
+            ParseLabelPercent(texts.percent[static_cast<std::size_t>(n - 1)]);
+        if (!value) {
+            result.outcome = SessionCreation::Outcome::BadPercent;
+            return result;
+        }
+        record.LabelPercent[n] = *value;
+        result.percentsStored = n;
+    }
+    return result;
+}
+
+std::unique_ptr<TSessionRecord> NewSessionRecord() {
+    auto record = std::make_unique<TSessionRecord>();
+    std::memset(record.get(), 0, sizeof(TSessionRecord));
+    ResetSessionRecord(*record);
+    return record;
+}
+
+SessionTextRecordFields TextRecordFieldsOf(const TSessionRecord& record) {
+    SessionTextRecordFields fields;
+    fields.reference = record.SessionReference.str();
+    fields.password = record.SessionPassword.str();
+    fields.studentName = record.StudentName.str();
+    for (int n = 1; n <= 4; ++n)
+        fields.percent[static_cast<std::size_t>(n - 1)] =
+            FormatLabelPercent(record.LabelPercent[n]);
+    return fields;
 }
 
 }  // namespace pelmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,5 +37,47 @@ struct SessionTextRecordFields {
 
 // The thirteen lines of a session's text record, each ended by CR LF, no byte-order mark.
 std::string SessionTextRecord(const SessionTextRecordFields& fields);
+
+// What a supervisor types for one session, as single-byte strings; the reference
+// already in capitals, as the reference edit makes it. Both the screen and
+// pelmora-admin create sessions from these, through the functions below.
+struct SessionTexts {
+    std::string reference;
+    std::string password;
+    std::string studentName;
+    std::array<std::string, 4> percent;  // in screen order: AMMA 1, ACE 2, AMMA 3, ACE 3
+};
+
+// The record keeps the first 32 bytes of each text.
+constexpr std::size_t SessionTextLength = 32;
+std::string CutToSessionText(std::string_view bytes);
+
+// A reference as it will be stored names both of the session's files: it must not be
+// empty and must keep them inside the sessions folder.
+bool IsValidSessionReference(std::string_view storedReference);
+
+struct SessionCreation {
+    enum class Outcome { Stored, BadReference, BadPercent };
+    Outcome outcome = Outcome::Stored;
+    // Percentages 1..percentsStored hold their new values; on BadPercent the next one
+    // is the one refused.
+    int percentsStored = 0;
+};
+
+// Generating a session file, up to the save: fills the header, checks the reference
+// as it will be stored, stores the three texts cut to 32 bytes, then reads and stores
+// each percentage in turn. Stops at the first failing check, leaving what was done
+// before it, as the screen shows it. The strings' unused bytes and the gaps are
+// cleared, so that nothing of a session held before ends up in the new file.
+SessionCreation StoreSessionTexts(TSessionRecord& record, const SessionTexts& texts,
+                                  std::string_view programVersion);
+
+// A record as a new session starts it: every work field at its start value and every
+// other byte zero, ready for StoreSessionTexts. On the heap: it is nearly half a megabyte.
+std::unique_ptr<TSessionRecord> NewSessionRecord();
+
+// The text record of a session whose texts were stored: the stored strings and the
+// percentages as the screen shows them.
+SessionTextRecordFields TextRecordFieldsOf(const TSessionRecord& record);
 
 }  // namespace pelmora

@@ -10,7 +10,7 @@
 namespace pelmora {
 
 using SpectrumArray = std::array<float, SpectrumPoints>;  // index i is 200 + i/2 nm
-constexpr int LampTablePoints = 1601;                      // runs on to 1000 nm
+constexpr int LampTablePoints = 1601;                     // runs on to 1000 nm
 using LampArray = std::array<float, LampTablePoints>;
 
 // Constant tables, computed once on first use.
@@ -69,7 +69,7 @@ void ClearReferenceReadings(MeasuredSpectra& spectra);
 // One scan over all 1201 points with one noise draw per point (RandomUniform), into
 // the reference arrays when the reference is loaded (sampleLoaded false), else into
 // the measured arrays, corrected by the reference when one was measured.
-void MeasureSpectrum(const Cuvette& cuvette, Lamps lamps, int integrationCounts,
-                     bool sampleLoaded, bool referenceMeasured, MeasuredSpectra& spectra);
+void MeasureSpectrum(const Cuvette& cuvette, Lamps lamps, int integrationCounts, bool sampleLoaded,
+                     bool referenceMeasured, MeasuredSpectra& spectra);
 
 }  // namespace pelmora

@@ -130,50 +130,49 @@ void TFRMSU::EnterSupervisorScreen() {
 }
 
 void TFRMSU::Button1Click() {
-    FillSessionHeader(SessionRecord.HeaderBlock, PELMORA_VERSION);
+    const SessionCreation creation =
+        StoreSessionTexts(SessionRecord, TypedTexts(), PELMORA_VERSION);
     // The reference names both files; one that could leave the sessions folder is
     // refused like an empty one.
-    const std::string reference = ToRecordString(EditB1->text());
-    if (reference.empty() || !SessionFileName(reference)) {
+    if (creation.outcome == SessionCreation::Outcome::BadReference) {
         EditB1->setFocus();
         InfoBox(QStringLiteral("Invalid filename."));
         return;
     }
-    StoreTexts();
-    if (!StorePercentages())
+    ShowStoredTexts(creation.percentsStored);
+    if (creation.outcome == SessionCreation::Outcome::BadPercent) {
+        PercentageEdits()[static_cast<std::size_t>(creation.percentsStored)]->setFocus();
+        InfoBox(QStringLiteral("Invalid value."));
         return;
+    }
     if (SaveSession())
         InfoBox(QStringLiteral("Session file created."));
     if (CheckBox1->isChecked())
         WriteTextRecord();
 }
 
-// The record holds 32 single-byte characters of each; the edits then show what was kept.
-void TFRMSU::StoreTexts() {
-    SessionRecord.SessionReference.assign(ToRecordString(EditB1->text()));
-    SessionRecord.SessionPassword.assign(ToRecordString(EditB2->text()));
-    SessionRecord.StudentName.assign(ToRecordString(EditB3->text()));
+SessionTexts TFRMSU::TypedTexts() const {
+    SessionTexts texts;
+    texts.reference = ToRecordString(EditB1->text());
+    texts.password = ToRecordString(EditB2->text());
+    texts.studentName = ToRecordString(EditB3->text());
+    const std::array<QLineEdit*, 4> edits = PercentageEdits();
+    for (std::size_t n = 0; n < 4; ++n)
+        texts.percent[n] = edits[n]->text().toStdString();
+    return texts;
+}
+
+// The edits show what the record kept: 32 single-byte characters of each text, and
+// the percentages read so far in their six-character form. A refused percentage
+// stays as typed, for mending.
+void TFRMSU::ShowStoredTexts(int percentsStored) {
     EditB1->setText(FromRecordString(SessionRecord.SessionReference.str()));
     EditB2->setText(FromRecordString(SessionRecord.SessionPassword.str()));
     EditB3->setText(FromRecordString(SessionRecord.StudentName.str()));
-}
-
-// Each edit in turn: the first bad one stops with its message, the earlier ones
-// already show and hold their values.
-bool TFRMSU::StorePercentages() {
     const std::array<QLineEdit*, 4> edits = PercentageEdits();
-    for (int n = 1; n <= 4; ++n) {
-        QLineEdit* edit = edits[static_cast<std::size_t>(n - 1)];
-        const std::optional<float> value = ParseLabelPercent(edit->text().toStdString());
-        if (!value) {
-            edit->setFocus();
-            InfoBox(QStringLiteral("Invalid value."));
-            return false;
-        }
-        edit->setText(QString::fromStdString(FormatLabelPercent(*value)));
-        SessionRecord.LabelPercent[n] = *value;
-    }
-    return true;
+    for (int n = 1; n <= percentsStored; ++n)
+        edits[static_cast<std::size_t>(n - 1)]->setText(
+            QString::fromStdString(FormatLabelPercent(SessionRecord.LabelPercent[n])));
 }
 
 void TFRMSU::WriteTextRecord() {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/screen_form.h"
+#include "model/session_creation.h"
 
 class QCheckBox;
 class QFrame;
@@ -55,8 +56,8 @@ private:
     void CreateTitleAndTextFields();
     void CreatePercentageFields();
     std::array<QLineEdit*, 4> PercentageEdits() const;
-    void StoreTexts();
-    bool StorePercentages();
+    SessionTexts TypedTexts() const;
+    void ShowStoredTexts(int percentsStored);
     void WriteTextRecord();
 };
 

@@ -16,6 +16,15 @@ int RunSetSessionsFolder(const QStringList& arguments);
 // Shows where each setting comes from and whether the sessions folder can be written.
 int RunStatus(const QStringList& arguments);
 
+// Creates one session file per row of a class roster, and the class's answer key.
+int RunCreateSessions(const QStringList& arguments);
+
+// Lists how far each session in the sessions folder has got.
+int RunProgress(const QStringList& arguments);
+
+// Compares the students' reported percentages with the hidden ones.
+int RunGrade(const QStringList& arguments);
+
 // Writes the absorption, solvent and lamp tables as CSV to standard output.
 int RunDumpTables(const QStringList& arguments);
 

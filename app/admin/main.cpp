@@ -20,6 +20,9 @@ const std::array Commands = {
     Command{"set-supervisor", "change the supervisor's user name and password", RunSetSupervisor},
     Command{"set-sessions-folder", "choose the folder of the session files", RunSetSessionsFolder},
     Command{"status", "show the settings in force and where they come from", RunStatus},
+    Command{"create-sessions", "create a class's session files from a roster", RunCreateSessions},
+    Command{"progress", "list how far each session has got", RunProgress},
+    Command{"grade", "compare reported percentages with the hidden ones", RunGrade},
     Command{"dump-tables", "write the reference spectra and lamp tables as CSV", RunDumpTables},
 };
 

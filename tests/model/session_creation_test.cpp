@@ -99,5 +99,53 @@ TEST(SessionHeader, CarriesLayoutVersionProgramVersionAndNames) {
     EXPECT_EQ(header->Words[1], 0);
 }
 
+TEST(StoreSessionTexts, TheReferenceIsCheckedAsItWillBeStored) {
+    struct Case {
+        std::string reference;
+        SessionCreation::Outcome outcome;
+    };
+    const std::string cut(32, 'R');
+    const Case cases[] = {
+        {cut + "/", SessionCreation::Outcome::Stored},  // the "/" is cut off
+        {cut.substr(1) + "/", SessionCreation::Outcome::BadReference},
+        {"", SessionCreation::Outcome::BadReference},
+        {"C:X", SessionCreation::Outcome::BadReference},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        auto record = NewSessionRecord();
+        SessionTexts texts{c.reference, "p", "n", {"1", "1", "1", "1"}};
+        EXPECT_EQ(StoreSessionTexts(*record, texts, "1.0.0").outcome, c.outcome);
+        if (c.outcome == SessionCreation::Outcome::Stored)
+            EXPECT_EQ(record->SessionReference.str(), cut);
+        else
+            EXPECT_EQ(record->SessionReference.length, 0) << "nothing stored";
+        EXPECT_EQ(record->HeaderBlock.Words[0], 1) << "the header comes before any check";
+    }
+}
+
+TEST(StoreSessionTexts, StopsAtTheFirstBadPercentageAndClearsWhatWasThereBefore) {
+    auto record = NewSessionRecord();
+    // A longer session held before: its bytes must not show through the new one's.
+    record->SessionPassword.assign("an old and long password");
+    record->Gap1[1] = 0x55;
+    for (int n = 1; n <= 4; ++n)
+        record->LabelPercent[n] = -7.0F;
+    const SessionTexts texts{"NEW", "pw", "Kim", {"0.5", " 1.5", "3.5", "2"}};
+    const SessionCreation result = StoreSessionTexts(*record, texts, "1.0.0");
+    EXPECT_EQ(result.outcome, SessionCreation::Outcome::BadPercent);
+    EXPECT_EQ(result.percentsStored, 2);
+    EXPECT_EQ(record->LabelPercent[2], 1.5F);
+    EXPECT_EQ(record->LabelPercent[3], -7.0F);
+    EXPECT_EQ(record->SessionPassword.str(), "pw");
+    const std::string_view behind(record->SessionPassword.chars + 2, 30);
+    EXPECT_EQ(behind, std::string(30, '\0'));
+    EXPECT_EQ(record->Gap1[1], 0);
+
+    const SessionTextRecordFields fields = TextRecordFieldsOf(*record);
+    EXPECT_EQ(fields.reference, "NEW");
+    EXPECT_EQ(fields.percent[1], "  1.50");
+}
+
 }  // namespace
 }  // namespace pelmora

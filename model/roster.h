@@ -1,0 +1,83 @@
+// A class roster for creating many sessions at once: reading it, the random values
+// for what it leaves empty, every row checked by the supervisor screen's own rules,
+// and the answer key of what was stored.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/csv.h"
+#include "model/session_creation.h"
+#include "model/session_record.h"
+
+namespace pelmora {
+
+// The column names of the four label percentages, in the supervisor screen's order.
+inline constexpr std::array<std::string_view, 4> LabelColumns = {"amma1", "ace2", "amma3", "ace3"};
+
+// One student as the roster gives it, in UTF-8; an empty text is left to be drawn.
+struct RosterRow {
+    int line = 0;
+    std::string reference;
+    std::string password;
+    std::string name;
+    std::array<std::string, 4> percent;
+};
+
+struct Roster {
+    std::vector<RosterRow> rows;
+    std::vector<LineProblem> problems;
+};
+
+// A header row naming reference, password and name, and any of the four percentage
+// columns, in any order. Rows with fewer fields than the header, or text that is not
+// UTF-8, are problems rather than rows.
+Roster ReadRoster(std::string_view csvText);
+
+// The characters of a drawn password: letters and digits without the look-alikes
+// 0, O, 1, l and I.
+inline constexpr std::string_view PasswordAlphabet =
+    "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+constexpr int DrawnPasswordLength = 8;
+
+// The random values of a roster. Every row takes the same number of draws whether it
+// uses them or not, so filling in one row's value leaves the others' as they were.
+class SessionDraws {
+public:
+    explicit SessionDraws(std::uint64_t seed) : generator_(seed) {}
+    // The text of a percentage from 0.10 to 3.00 in steps of 0.01, as if typed.
+    std::string Percent();
+    std::string Password();
+
+private:
+    std::uint64_t Below(std::uint64_t bound);
+    std::mt19937_64 generator_;
+};
+
+// One session to create: the texts as if typed on the supervisor screen.
+struct PlannedSession {
+    int line = 0;
+    SessionTexts texts;
+};
+
+struct RosterPlan {
+    std::vector<PlannedSession> sessions;
+    std::vector<LineProblem> problems;  // sorted by line
+};
+
+// Checks every row and fills its empty percentages and password from `draws`. The
+// references must already be in capitals, as the reference edit makes them.
+RosterPlan PlanSessions(const std::vector<RosterRow>& rows, SessionDraws& draws);
+
+// A stored percentage in the fewest digits that read back as the same float.
+std::string StoredPercentText(float value);
+
+// The answer key's column names, and one session's line, as stored in its record.
+std::string AnswerKeyHeader();
+std::string AnswerKeyLine(const TSessionRecord& record);
+
+}  // namespace pelmora

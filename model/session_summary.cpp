@@ -1,0 +1,146 @@
+#include "model/session_summary.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "model/csv.h"
+#include "model/record_text.h"
+#include "model/text_table.h"
+
+namespace pelmora {
+namespace {
+
+// The leading bytes are laid into a whole record so that the record's own fields and
+// plausibility rule serve; the bytes behind them are never looked at.
+TSessionRecord& Scratch() {
+    thread_local const std::unique_ptr<TSessionRecord> record = std::make_unique<TSessionRecord>();
+    return *record;
+}
+
+MaterialProgress ProgressOf(const TSessionRecord& r, int m) {
+    MaterialProgress progress;
+    progress.stock = m <= 2 && r.StockPrepared[m] != 0;
+    for (int k = 1; k <= MeasurementCount; ++k) {
+        progress.solutions += r.SolutionPrepared[m][k] != 0 ? 1 : 0;
+        progress.spectra += r.SpectrumMeasured[m][k] != 0 ? 1 : 0;
+    }
+    return progress;
+}
+
+constexpr std::array<std::string_view, MaterialCount> MaterialNames = {
+    "AMMP", "ACENAPHTHENE", "COPOLYMER-1", "COPOLYMER-2", "COPOLYMER-3"};
+constexpr std::array<std::string_view, MaterialCount> MaterialKeys = {
+    "ammp", "acenaphthene", "copolymer1", "copolymer2", "copolymer3"};
+
+void SortByReference(std::vector<ProgressEntry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const ProgressEntry& a, const ProgressEntry& b) {
+        return a.fileReference < b.fileReference;
+    });
+}
+
+std::string MaterialCell(const SessionSummary& s, int m) {
+    const MaterialProgress& p = s.materials[static_cast<std::size_t>(m - 1)];
+    std::string cell = m <= 2 ? (p.stock ? "+ " : "- ") : "";
+    return cell + std::to_string(p.solutions) + "/" + std::to_string(p.spectra);
+}
+
+}  // namespace
+
+SessionSummary SummariseSession(std::string_view leading, std::uint64_t fileSize,
+                                std::string_view fileReference) {
+    SessionSummary summary;
+    if (fileSize != SessionRecordSize || leading.size() < SessionSummaryBytes)
+        return summary;
+    TSessionRecord& r = Scratch();
+    std::memcpy(&r, leading.data(), SessionSummaryBytes);
+    summary.reference = r.SessionReference.str();
+    summary.studentName = r.StudentName.str();
+    const bool stringsFit = r.SessionReference.length <= 32 && r.SessionPassword.length <= 32 &&
+                            r.StudentName.length <= 32;
+    if (!stringsFit || !IsPlausibleSessionRecord(r)) {
+        summary.state = SessionFileState::Damaged;
+        return summary;
+    }
+    summary.state =
+        summary.reference == fileReference ? SessionFileState::Session : SessionFileState::Foreign;
+    for (int m = 1; m <= MaterialCount; ++m)
+        summary.materials[static_cast<std::size_t>(m - 1)] = ProgressOf(r, m);
+    for (int n = 1; n <= 4; ++n)
+        summary.labelPercent[static_cast<std::size_t>(n - 1)] = r.LabelPercent[n];
+    return summary;
+}
+
+std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize) {
+    switch (summary.state) {
+        case SessionFileState::Session:
+            return "session";
+        case SessionFileState::WrongSize:
+            return "not a session file: " + std::to_string(fileSize) + " bytes, not " +
+                   std::to_string(SessionRecordSize);
+        case SessionFileState::Damaged:
+            return "damaged session file";
+        case SessionFileState::Unreadable:
+            return "cannot be read";
+        case SessionFileState::Foreign:
+            return "session of " + PrintableUtf8FromRecordString(summary.reference) +
+                   " under another name";
+    }
+    return {};
+}
+
+std::string ProgressTable(std::vector<ProgressEntry> entries) {
+    SortByReference(entries);
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> heading = {"REFERENCE", "NAME", "LAST CHANGE"};
+    heading.insert(heading.end(), MaterialNames.begin(), MaterialNames.end());
+    rows.push_back(heading);
+    for (const ProgressEntry& e : entries) {
+        std::vector<std::string> row = {PrintableUtf8FromRecordString(e.fileReference)};
+        if (e.summary.state != SessionFileState::Session) {
+            row.push_back("(" + DescribeState(e.summary, e.fileSize) + ")");
+            row.push_back(e.lastChange);
+        } else {
+            row.push_back(PrintableUtf8FromRecordString(e.summary.studentName));
+            row.push_back(e.lastChange);
+            for (int m = 1; m <= MaterialCount; ++m)
+                row.push_back(MaterialCell(e.summary, m));
+        }
+        rows.push_back(std::move(row));
+    }
+    return "Each material: stock made (+) or not (-), then solutions prepared / spectra "
+           "measured, of 10.\n" +
+           AlignedTable(rows);
+}
+
+std::string ProgressCsv(std::vector<ProgressEntry> entries) {
+    SortByReference(entries);
+    std::vector<std::string> heading = {"reference", "name", "last_change", "state"};
+    for (int m = 1; m <= MaterialCount; ++m) {
+        const std::string key(MaterialKeys[static_cast<std::size_t>(m - 1)]);
+        if (m <= 2)
+            heading.push_back(key + "_stock");
+        heading.push_back(key + "_solutions");
+        heading.push_back(key + "_spectra");
+    }
+    std::string text = CsvLine(heading) + "\n";
+    for (const ProgressEntry& e : entries) {
+        const bool session = e.summary.state == SessionFileState::Session;
+        std::vector<std::string> row = {
+            PrintableUtf8FromRecordString(e.fileReference),
+            session ? PrintableUtf8FromRecordString(e.summary.studentName) : std::string(),
+            e.lastChange, DescribeState(e.summary, e.fileSize)};
+        for (int m = 1; m <= MaterialCount; ++m) {
+            const MaterialProgress& p = e.summary.materials[static_cast<std::size_t>(m - 1)];
+            const auto value = [session](std::string v) { return session ? v : std::string(); };
+            if (m <= 2)
+                row.push_back(value(p.stock ? "yes" : "no"));
+            row.push_back(value(std::to_string(p.solutions)));
+            row.push_back(value(std::to_string(p.spectra)));
+        }
+        text += CsvLine(row) + "\n";
+    }
+    return text;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,62 @@
+// What a teacher needs to know of a session file without loading it whole: whose it
+// is, how far the student got with each material, and the hidden label percentages.
+// Everything comes from the record's leading bytes, before the saved spectra.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/session_record.h"
+
+namespace pelmora {
+
+// The bytes of a session file a summary reads: everything before the saved spectra.
+constexpr std::size_t SessionSummaryBytes = offsetof(TSessionRecord, SavedAbsorbance);
+
+struct MaterialProgress {
+    bool stock = false;  // materials 1 and 2 only
+    int solutions = 0;   // of 10
+    int spectra = 0;     // of 10
+};
+
+enum class SessionFileState {
+    Session,     // a plausible session of the reference its file is named after
+    WrongSize,   // shorter or longer than a session record
+    Damaged,     // a selection or a string length no screen could have written
+    Foreign,     // a session, but of another reference than its name says
+    Unreadable,  // the file could not be read at all
+};
+
+struct SessionSummary {
+    SessionFileState state = SessionFileState::WrongSize;
+    std::string reference;    // as stored, single bytes
+    std::string studentName;  // as stored, single bytes
+    std::array<MaterialProgress, MaterialCount> materials{};
+    std::array<float, 4> labelPercent{};
+};
+
+// `leading` holds the first bytes of the file (at most SessionSummaryBytes are read),
+// `fileSize` its whole size, `fileReference` the file's name without ".qvs".
+SessionSummary SummariseSession(std::string_view leading, std::uint64_t fileSize,
+                                std::string_view fileReference);
+
+// A few words for a file that is not a plausible session ("damaged", ...).
+std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize);
+
+// One line of the class's progress: the summary, and when the file last changed.
+struct ProgressEntry {
+    std::string fileReference;  // the file's name without ".qvs", single bytes
+    std::uint64_t fileSize = 0;
+    std::string lastChange;  // already formatted
+    SessionSummary summary;
+};
+
+// Sorted by reference; a table for the terminal, or CSV with a header row.
+std::string ProgressTable(std::vector<ProgressEntry> entries);
+std::string ProgressCsv(std::vector<ProgressEntry> entries);
+
+}  // namespace pelmora

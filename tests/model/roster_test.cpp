@@ -1,0 +1,165 @@
+// A class roster: its header, every kind of bad row reported by line, the drawn
+// values, and the answer key.
+#include "model/roster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "model/record_text.h"
+
+namespace pelmora {
+namespace {
+
+std::vector<std::pair<int, std::string>> Problems(const std::vector<LineProblem>& problems) {
+    std::vector<std::pair<int, std::string>> list;
+    for (const LineProblem& p : problems)
+        list.emplace_back(p.line, p.reason);
+    return list;
+}
+
+RosterPlan Plan(std::string_view csv, std::uint64_t seed = 1) {
+    const Roster roster = ReadRoster(csv);
+    EXPECT_TRUE(roster.problems.empty());
+    SessionDraws draws(seed);
+    return PlanSessions(roster.rows, draws);
+}
+
+TEST(Roster, HeaderProblems) {
+    struct Case {
+        const char* csv;
+        std::vector<std::pair<int, std::string>> problems;
+    };
+    const Case cases[] = {
+        {"", {{1, "no header row: the roster is empty"}}},
+        {"reference,password,name\n", {{1, "no students below the header"}}},
+        {"Reference, NAME ,password,ACE2\nA,p,n,1\n", {}},
+        {"reference,name\nA,n\n", {{1, "no column \"password\""}}},
+        {"reference,password,name,colour,name\n",
+         {{1, "unknown column \"colour\""}, {1, "column \"name\" is there twice"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        EXPECT_EQ(Problems(ReadRoster(c.csv).problems), c.problems);
+    }
+}
+
+TEST(Roster, EveryBadRowIsReportedWithItsLine) {
+    const Roster roster = ReadRoster(
+        "reference,password,name,amma1,ace2,amma3,ace3\n"
+        "A1,p,Ann,1,1,1,1\n"
+        ",p,No reference,1,1,1,1\n"
+        "A/B,p,Slash,1,1,1,1\n"
+        "A1,p,Twice,1,1,1,1\n"
+        "A4,p,Bad percentages,0.09,3.01,2.5 ,abc\n"
+        "A5,p\n"
+        "A6,p,Extra,1,1,1,1,surplus\n"
+        "A7,p,\xE9t\xE9,1,1,1,1\n"
+        "A8,p,\"Line\nbreak\",1,1,1,1\n"
+        "A9,p,Good,,,,\n");
+    SessionDraws draws(1);
+    const RosterPlan plan = PlanSessions(roster.rows, draws);
+    std::vector<LineProblem> all = roster.problems;
+    all.insert(all.end(), plan.problems.begin(), plan.problems.end());
+    SortProblems(all);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {3, "empty reference"},
+        {4, "reference \"A/B\" cannot name a file: it holds /, \\, : or a control character"},
+        {5, "reference \"A1\" is also on line 2"},
+        {6, "amma1 \"0.09\" is not a percentage from 0.1 to 3.0"},
+        {6, "ace2 \"3.01\" is not a percentage from 0.1 to 3.0"},
+        {6, "amma3 \"2.5 \" is not a percentage from 0.1 to 3.0"},
+        {6, "ace3 \"abc\" is not a percentage from 0.1 to 3.0"},
+        {7, "2 fields where the header has 7"},
+        {8, "8 fields where the header has 7"},
+        {9, "text that is not UTF-8 (save the roster as CSV UTF-8)"},
+        {10, "name holds a line break or another control character"},
+    };
+    EXPECT_EQ(Problems(all), expected);
+    ASSERT_EQ(plan.sessions.size(), 2U);
+    EXPECT_EQ(plan.sessions[0].line, 2);
+    EXPECT_EQ(plan.sessions[1].line, 12);
+}
+
+TEST(Roster, ReferencesAreComparedAndCheckedAsStored) {
+    const std::string long32(32, 'R');
+    const RosterPlan plan =
+        Plan("reference,password,name\n" + long32 + "/,p,n\n" + long32 + "X,p,n\nZo\xC3\xAB,p,n\n");
+    // Both cut to the same 32 bytes: the first is valid, the second a duplicate of it.
+    EXPECT_EQ(Problems(plan.problems),
+              (std::vector<std::pair<int, std::string>>{
+                  {3, "reference \"" + long32 + "X\" is also on line 2"}}));
+    ASSERT_EQ(plan.sessions.size(), 2U);
+    EXPECT_EQ(plan.sessions[1].texts.reference, "Zo\xEB") << "UTF-8 in, single bytes out";
+}
+
+TEST(SessionDraws, PercentagesLieOnTheGridAndPasswordsAvoidLookAlikes) {
+    SessionDraws draws(20240601);
+    std::set<int> seen;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = draws.Percent();
+        const std::optional<float> value = ParseLabelPercent(text);
+        ASSERT_TRUE(value.has_value()) << text;
+        const int hundredths = static_cast<int>(std::lround(*value * 100.0));
+        EXPECT_EQ(*value, static_cast<float>(hundredths / 100.0)) << text;
+        EXPECT_GE(hundredths, 10);
+        EXPECT_LE(hundredths, 300);
+        seen.insert(hundredths);
+    }
+    EXPECT_TRUE(seen.contains(10) && seen.contains(300)) << "both ends are drawn";
+    std::set<char> used;
+    for (int i = 0; i < 500; ++i) {
+        const std::string password = draws.Password();
+        EXPECT_EQ(password.size(), 8U);
+        used.insert(password.begin(), password.end());
+    }
+    for (char lookAlike : std::string_view("0O1lI"))
+        EXPECT_FALSE(used.contains(lookAlike)) << lookAlike;
+    EXPECT_EQ(used.size(), PasswordAlphabet.size());
+}
+
+TEST(SessionDraws, TheSameSeedGivesTheSameValuesRowByRow) {
+    const std::string roster =
+        "reference,password,name,amma1,ace2,amma3,ace3\nA,,n,,,,\nB,,n,,,,\nC,,n,,,,\n";
+    const RosterPlan first = Plan(roster, 42);
+    const RosterPlan again = Plan(roster, 42);
+    const RosterPlan other = Plan(roster, 43);
+    ASSERT_EQ(first.sessions.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(first.sessions[i].texts.percent, again.sessions[i].texts.percent);
+        EXPECT_EQ(first.sessions[i].texts.password, again.sessions[i].texts.password);
+        EXPECT_NE(first.sessions[i].texts.password, other.sessions[i].texts.password);
+    }
+    // A value filled in on row A leaves the draws of rows B and C as they were.
+    const RosterPlan filled = Plan(
+        "reference,password,name,amma1,ace2,amma3,ace3\nA,pw,n,1,1,1,1\nB,,n,,,,\nC,,n,,,,\n", 42);
+    EXPECT_EQ(filled.sessions[0].texts.percent[0], "1");
+    EXPECT_EQ(filled.sessions[0].texts.password, "pw");
+    EXPECT_EQ(filled.sessions[2].texts.percent, first.sessions[2].texts.percent);
+    EXPECT_EQ(filled.sessions[2].texts.password, first.sessions[2].texts.password);
+}
+
+TEST(Roster, TheKeyHoldsTheStoredValues) {
+    const RosterPlan plan = Plan(
+        "reference,password,name,amma1,ace2,amma3,ace3\n"
+        "a1,secret,\"Lee, Bo\",2.345,0.1, 3,1e0\n");
+    ASSERT_EQ(plan.sessions.size(), 1U);
+    auto record = NewSessionRecord();
+    ASSERT_EQ(StoreSessionTexts(*record, plan.sessions[0].texts, "1.2.3").outcome,
+              SessionCreation::Outcome::Stored);
+    EXPECT_EQ(AnswerKeyHeader(), "reference,name,password,amma1,ace2,amma3,ace3");
+    EXPECT_EQ(AnswerKeyLine(*record), "a1,\"Lee, Bo\",secret,2.345,0.1,3,1");
+}
+
+TEST(RecordText, Utf8AndTheRecordsSingleBytes) {
+    EXPECT_EQ(RecordStringFromUtf8("Zo\xC3\xAB \xCE\xA9"), "Zo\xEB ?");
+    EXPECT_EQ(RecordStringFromUtf8("\xF0\x9F\x98\x80!"), "?!") << "one ? per character";
+    for (const char* bad : {"\xE9t\xE9", "\xC3", "\xC0\xAF", "\xED\xA0\x80"})
+        EXPECT_FALSE(RecordStringFromUtf8(bad).has_value()) << bad;
+    EXPECT_EQ(Utf8FromRecordString("Zo\xEB"), "Zo\xC3\xAB");
+    EXPECT_EQ(PrintableUtf8FromRecordString("a\x1B[2Jb\x85"), "a?[2Jb?");
+}
+
+}  // namespace
+}  // namespace pelmora
