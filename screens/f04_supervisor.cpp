@@ -130,8 +130,10 @@ void TFRMSU::EnterSupervisorScreen() {
 void TFRMSU::Button1Click() {
     FillSessionHeader(SessionRecord.HeaderBlock, PELMORA_VERSION);
     // The reference names both files; one that could leave the sessions folder is
-    // refused like an empty one.
-    const std::string reference = ToRecordString(EditB1->text());
+    // refused like an empty one. What is checked is what will be stored: the bytes
+    // beyond the record's 32 never reach a file name.
+    const std::string reference =
+        ToRecordString(EditB1->text()).substr(0, SessionRecord.SessionReference.capacity());
     if (reference.empty() || !SessionFileName(reference)) {
         EditB1->setFocus();
         InfoBox(QStringLiteral("Invalid filename."));
