@@ -55,7 +55,8 @@ void TFRMME::DrawSpectrum() {
     const int width = PaintBox1->width();
     const int height = PaintBox1->height();
     const PlotFrame frame = MakePlotFrame(width, height, RangeStart, RangeEnd, ScanPosition);
-    const bool absorbance = RadioButtonM1->isChecked();
+    // With neither mode checked (a damaged saved mode) the start mode is drawn.
+    const bool absorbance = !RadioButtonM2->isChecked();
     const SpectrumArray& shownAbsorbance =
         SampleLoaded ? Spectra.measuredAbsorbance : Spectra.referenceAbsorbance;
     const SpectrumArray& shownTransmittance =
