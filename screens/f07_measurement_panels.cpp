@@ -211,6 +211,7 @@ void TFRMME::ButtonT3Click() {
     Enable({ButtonS3, PaintBox1}, false);
     ScanPosition = RangeStart;
     CursorIndex = GridIndexOf(RangeStart);
+    UpDown1->SetPosition(CursorIndex);  // a reference scan may have left the arrows elsewhere
     DrawSpectrum();
 }
 

@@ -91,7 +91,6 @@ void TFRMME::DrawSpectrum() {
     LabelC1->setText(QStringLiteral("Abs = ") + Text(FormatFixed(shownAbsorbance[at], 6, 4)));
     LabelC2->setText(QStringLiteral("Tra = ") + Text(FormatFixed(shownTransmittance[at], 6, 4)));
     EditC1->setText(Text(FormatFixed(CursorIndex / 2.0 + 200.0, 5, 1)));
-    UpDown1->SetPosition(CursorIndex);
     PaintBox1->SwapImage(PlotBuffer);
 }
 
