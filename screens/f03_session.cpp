@@ -153,7 +153,7 @@ void TFRMSC::CreateWorkflowBlock() {
 
 void TFRMSC::CreateHelpAndButtons() {
     BevelM = MakeBevel(this, "BevelM", QRect(405, 16, 203, 416));
-    LabelM1 = MakeLabel(this, "LabelM1", HelpText, QRect(416, 30, 176, 390));
+    LabelM1 = MakeTextBlock(this, "LabelM1", HelpText, QRect(416, 30, 176, 390));
     LabelM1->setWordWrap(true);
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Export"), QRect(16, 448, 75, 25));
