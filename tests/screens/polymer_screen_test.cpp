@@ -167,6 +167,28 @@ TEST_F(PolymerScreen, WholePreparationIsStoredAndSaved) {
     EXPECT_FALSE(x.isVisible());
 }
 
+// The instructions keep the screen's font size: their label is as wide as the widest
+// line, and still clear of every other control inside the left column.
+TEST_F(PolymerScreen, InstructionsKeepTheScreenFont) {
+    Open(3);
+    QLabel* label = x.findChild<QLabel*>("Label5");
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : label->text().split('\n'))
+        EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+    if (QFontInfo(label->font()).family() == "Tahoma") {
+        EXPECT_EQ(label->font().pixelSize(), 11);
+    }
+    const QWidget* column = x.findChild<QWidget*>("Bevel1");
+    EXPECT_TRUE(column->geometry().adjusted(2, 2, -2, -2).contains(label->geometry()));
+    for (const QWidget* other : x.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != label && other != column && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(label->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(PolymerScreen, ButtonsAndTheTimerReachTheirHandlers) {
     ReachWait();
     x.ButtonD1->click();
