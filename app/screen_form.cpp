@@ -75,10 +75,13 @@ ScreenForm::ScreenForm(const QString& caption, ScreenStyle style) : QWidget(null
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, style.background);
-    // Black text, but disabled controls keep the platform's grey so the user can
-    // tell what is not available.
+    // Black text; disabled text grey so the user can tell what is not available, but
+    // darker than the platform's pale grey, which is barely legible on aqua. Push
+    // buttons keep the platform's colours on their own light face.
     colours.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
     colours.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, DisabledText);
+    colours.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
     setPalette(colours);
     setAutoFillBackground(true);
 
@@ -259,6 +262,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
 QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry) {
     auto* list = Named(new QComboBox(parent), name, geometry);
     list->setEditable(false);
+    // A disabled list still shows a stored choice, such as the flask of a finished
+    // preparation, so its text takes the readable grey too.
+    QPalette readable = list->palette();
+    readable.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
+    list->setPalette(readable);
     list->addItems(items);
     list->setCurrentIndex(0);
     return list;

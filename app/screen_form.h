@@ -19,6 +19,9 @@ class QPushButton;
 namespace pelmora {
 
 inline const QColor Aqua{0, 255, 255};
+// The text of a disabled label, group title, check box or edit: plainly grey beside the
+// black of enabled text, yet 5:1 against aqua, so a view of stored work stays readable.
+inline const QColor DisabledText{96, 96, 96};
 
 struct ScreenStyle {
     QColor background = Aqua;

@@ -50,7 +50,7 @@ QCheckBox* MakeStepCheckBox(QWidget* parent, const char* name, const QString& te
     // is hard to read on the aqua background, so a darker grey is used.
     QPalette readable = box->palette();
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        readable.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+        readable.setColor(QPalette::Disabled, role, DisabledText);
     box->setPalette(readable);
     return box;
 }

@@ -50,9 +50,9 @@ void FitLabelToWidth(QLabel* label, int width) {
 // session does not have must look unavailable at a glance.
 void GreyWhenDisabled(QWidget* control) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
     control->setPalette(palette);
 }
 
