@@ -11,7 +11,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/common.h"
 
@@ -70,10 +75,13 @@ ScreenForm::ScreenForm(const QString& caption, ScreenStyle style) : QWidget(null
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, style.background);
-    // Black text, but disabled controls keep the platform's grey so the user can
-    // tell what is not available.
+    // Black text; disabled text grey so the user can tell what is not available, but
+    // darker than the platform's pale grey, which is barely legible on aqua. Push
+    // buttons keep the platform's colours on their own light face.
     colours.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
     colours.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, DisabledText);
+    colours.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
     setPalette(colours);
     setAutoFillBackground(true);
 
@@ -153,6 +161,88 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
     return label;
 }
 
+namespace {
+
+// Tahoma's ascent and descent are 2049 and 423 units of its 2048-unit em, each rounded
+// to whole pixels: 11 + 2 at 11 px.
+int TahomaLinePitch(int pixels) {
+    return static_cast<int>(std::lround(pixels * 2049.0 / 2048.0) +
+                            std::lround(pixels * 423.0 / 2048.0));
+}
+
+}  // namespace
+
+TextBlockLabel::TextBlockLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+int TextBlockLabel::LinePitch() const {
+    const int pixels = QFontInfo(font()).pixelSize();
+    // A stand-in face whose own lines are further apart keeps its spacing.
+    return std::max(fontMetrics().lineSpacing(), TahomaLinePitch(pixels));
+}
+
+QSize TextBlockLabel::LayOut(int width, QPainter* painter) const {
+    const int pitch = LinePitch();
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) &
+                       Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    int lines = 0;
+    qreal widest = 0;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, lines * pitch));
+            widest = std::max(widest, line.naturalTextWidth());
+            ++lines;
+        }
+        layout.endLayout();
+        if (painter != nullptr)
+            layout.draw(painter, QPointF(0, 0));
+    }
+    return {static_cast<int>(std::ceil(widest)), lines * pitch};
+}
+
+QSize TextBlockLabel::sizeHint() const {
+    const QMargins margins = contentsMargins();
+    const int unbounded =
+        wordWrap() ? std::max(1, width() - margins.left() - margins.right()) : QWIDGETSIZE_MAX;
+    return LayOut(unbounded, nullptr).grownBy(margins);
+}
+
+QSize TextBlockLabel::minimumSizeHint() const {
+    return sizeHint();
+}
+
+int TextBlockLabel::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    return LayOut(width - margins.left() - margins.right(), nullptr).height() + margins.top() +
+           margins.bottom();
+}
+
+void TextBlockLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setFont(font());
+    // The palette's colour for the label's state: greyed when disabled.
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect area = contentsRect();
+    painter.translate(area.topLeft());
+    LayOut(area.width(), &painter);
+}
+
+QLabel* MakeTextBlock(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    return Named(new TextBlockLabel(text, parent), name, geometry);
+}
+
+QLabel* MakeTextBlock(QWidget* parent, const char* name, const QString& text, QPoint topLeft) {
+    auto* label = new TextBlockLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* button = Named(new QPushButton(text, parent), name, geometry);
     button->setAutoDefault(false);
@@ -172,6 +262,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
 QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, QRect geometry) {
     auto* list = Named(new QComboBox(parent), name, geometry);
     list->setEditable(false);
+    // A disabled list still shows a stored choice, such as the flask of a finished
+    // preparation, so its text takes the readable grey too.
+    QPalette readable = list->palette();
+    readable.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
+    list->setPalette(readable);
     list->addItems(items);
     list->setCurrentIndex(0);
     return list;

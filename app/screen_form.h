@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
@@ -12,13 +13,15 @@
 class QComboBox;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace pelmora {
 
 inline const QColor Aqua{0, 255, 255};
+// The text of a disabled label, group title, check box or edit: plainly grey beside the
+// black of enabled text, yet 5:1 against aqua, so a view of stored work stays readable.
+inline const QColor DisabledText{96, 96, 96};
 
 struct ScreenStyle {
     QColor background = Aqua;
@@ -58,6 +61,31 @@ QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry);
 // Its top-left corner at `topLeft`, sized to its text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft);
+
+// A label for text of several lines, set at Tahoma's own line pitch (13 px at 11 px).
+// The free stand-in for Tahoma sets its lines 3 px closer, so close that a descender
+// touches the capital below it. Word wrap and horizontal alignment work as on any
+// label; the text starts at the top.
+class TextBlockLabel : public QLabel {
+public:
+    TextBlockLabel(const QString& text, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+    int LinePitch() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Lays the lines out `width` wide, drawing them when given a painter; returns the
+    // size they take.
+    QSize LayOut(int width, QPainter* painter) const;
+};
+
+QLabel* MakeTextBlock(QWidget* parent, const char* name, const QString& text, QRect geometry);
+// Its top-left corner at `topLeft`, sized to its text.
+QLabel* MakeTextBlock(QWidget* parent, const char* name, const QString& text, QPoint topLeft);
 // A button that Enter never presses of its own accord.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
 // A sunken box framing a block of controls.

@@ -1,10 +1,23 @@
 #include "model/spectra_csv.h"
 
+#include <charconv>
+
 #include "model/monotone_cubic.h"
 #include "model/numfmt.h"
 #include "model/spectrometer.h"
 
 namespace pelmora {
+namespace {
+
+// The shortest text that reads back to the very same float, so that a table read from
+// the file is the program's table to the last bit.
+std::string Shortest(float value) {
+    char text[32];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end.ptr);
+}
+
+}  // namespace
 
 std::string SpectraTablesCsv() {
     const SpectrumArray& ammp = AmmpAbsorptivity();
@@ -15,12 +28,11 @@ std::string SpectraTablesCsv() {
     std::string csv =
         "wavelength_nm,ammp_absorptivity,acenaphthene_absorptivity,solvent_absorbance,"
         "uv_lamp_intensity,visible_lamp_intensity\n";
-    // Enough decimals for the seven significant digits of a float32 value.
     for (int i = 0; i < SpectrumPoints; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        csv += FormatFixed(GridWavelength(i), 0, 1) + ',' + FormatFixed(ammp[k], 0, 4) + ',' +
-               FormatFixed(acenaphthene[k], 0, 4) + ',' + FormatFixed(solvent[k], 0, 8) + ',' +
-               FormatFixed(uv[k], 0, 10) + ',' + FormatFixed(visible[k], 0, 8) + '\n';
+        csv += FormatFixed(GridWavelength(i), 0, 1) + ',' + Shortest(ammp[k]) + ',' +
+               Shortest(acenaphthene[k]) + ',' + Shortest(solvent[k]) + ',' + Shortest(uv[k]) +
+               ',' + Shortest(visible[k]) + '\n';
     }
     return csv;
 }

@@ -16,9 +16,9 @@ TFRMSP::TFRMSP()
     Image1 = MakeLabel(this, "Image1", QString(), QRect(120, 20, 384, 256));
     Image1->setPixmap(MakeLogo());
 
-    Label1 = MakeLabel(this, "Label1",
-                       QStringLiteral("Quarv Limited\nPelmora\nVersion " PELMORA_VERSION),
-                       QRect(200, 290, 263, 39));
+    Label1 = MakeTextBlock(this, "Label1",
+                           QStringLiteral("Quarv Limited\nPelmora\nVersion " PELMORA_VERSION),
+                           QRect(200, 290, 263, 39));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Loading :"), QPoint(72, 347));

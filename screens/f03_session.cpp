@@ -65,7 +65,7 @@ QCheckBox* MakeStepCheckBox(QWidget* parent, const char* name, const QString& te
     // is hard to read on the aqua background, so a darker grey is used.
     QPalette readable = box->palette();
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        readable.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+        readable.setColor(QPalette::Disabled, role, DisabledText);
     box->setPalette(readable);
     return box;
 }
@@ -200,7 +200,7 @@ void TFRMSC::CreateWorkflowBlock() {
 
 void TFRMSC::CreateHelpAndButtons() {
     BevelM = MakeBevel(this, "BevelM", QRect(405, 16, 203, 416));
-    LabelM1 = MakeLabel(this, "LabelM1", HelpText, QRect(416, 30, 176, 390));
+    LabelM1 = MakeTextBlock(this, "LabelM1", HelpText, QRect(416, 30, 176, 390));
     LabelM1->setWordWrap(true);
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Export"), QRect(16, 448, 75, 25));

@@ -65,7 +65,7 @@ void TFRMSU::CreateTitleAndTextFields() {
     Bevel1 = MakeBevel(this, "Bevel1", QRect(16, 12, 588, 92));
     LabelA1 = MakeHeading(this, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 16,
                           {FieldLeft, 20});
-    LabelA2 = MakeLabel(
+    LabelA2 = MakeTextBlock(
         this, "LabelA2",
         QStringLiteral("A different session can be created for each student or group of "
                        "students running\n"

@@ -51,9 +51,9 @@ void FitLabelToWidth(QLabel* label, int width) {
 // session does not have must look unavailable at a glance.
 void GreyWhenDisabled(QWidget* control) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
     control->setPalette(palette);
 }
 
@@ -61,14 +61,15 @@ void GreyWhenDisabled(QWidget* control) {
 
 TFRMEX::TFRMEX()
     : ScreenForm(QStringLiteral("Quarv - Pelmora - Export"), ScreenStyle{.staysOnTop = true}) {
-    LabelT1 = MakeLabel(this, "LabelT1",
-                        QStringLiteral("The export function allows information about the various "
-                                       "measurement sections to be output. Either \".txt\" or "
-                                       "\".csv\"\n"
-                                       "files can be saved. The \".csv\" files can be read by "
-                                       "spreadsheets. Check boxes to select sections - then "
-                                       "press <Export>."),
-                        {8, 12});
+    LabelT1 =
+        MakeTextBlock(this, "LabelT1",
+                      QStringLiteral("The export function allows information about the various "
+                                     "measurement sections to be output. Either \".txt\" or "
+                                     "\".csv\"\n"
+                                     "files can be saved. The \".csv\" files can be read by "
+                                     "spreadsheets. Check boxes to select sections - then "
+                                     "press <Export>."),
+                      {8, 12});
     LabelT1->setTextFormat(Qt::PlainText);
     FitLabelToWidth(LabelT1, width() - 2 * 8);
 

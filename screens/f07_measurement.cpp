@@ -143,7 +143,7 @@ void TFRMME::BuildLoadPanel() {
     ButtonT3 = MakeButton(this, "ButtonT3", QStringLiteral("Wavelength Scan"), {406, 8, 100, 25});
     ButtonT4 = MakeButton(this, "ButtonT4", QStringLiteral("Single Wavelength"), {512, 8, 100, 25});
     Panel1 = MakePanel(this, "Panel1", {8, 40, 604, 350});
-    Label5 = MakeLabel(Panel1, "Label5", HelpText, {10, 10});
+    Label5 = MakeTextBlock(Panel1, "Label5", HelpText, {10, 10});
 }
 
 void TFRMME::BuildInstrumentControls() {
@@ -190,9 +190,9 @@ void TFRMME::BuildScanControls(QWidget* panel) {
     Label1 = MakeLabel(GroupBox2, "Label1", QStringLiteral("nm  to"), InGroup(50, 14));
     EditW2 = MakeNumberEdit(GroupBox2, "EditW2", {InGroup(93, 10), QSize(40, 21)});
     Label2 = MakeLabel(GroupBox2, "Label2", QStringLiteral("nm."), InGroup(138, 14));
-    Label6 =
-        MakeLabel(GroupBox2, "Label6",
-                  QStringLiteral("Wavelength scan range\nMin = 200,  Max = 800."), InGroup(5, 40));
+    Label6 = MakeTextBlock(GroupBox2, "Label6",
+                           QStringLiteral("Wavelength scan range\nMin = 200,  Max = 800."),
+                           InGroup(5, 40));
 
     RadioGroup1 =
         MakeGroupBox(panel, "RadioGroup1", QStringLiteral("Scan Speed"), {182, 20, 220, 38});

@@ -44,6 +44,22 @@ void Enable(std::initializer_list<QWidget*> widgets, bool on) {
         w->setEnabled(on);
 }
 
+// Checks the button whose number (from 1) is `code`. A code that names none of them
+// leaves the whole group unchecked: a damaged file must not pass for a real choice.
+void CheckByCode(std::initializer_list<QRadioButton*> buttons, std::int32_t code) {
+    std::int32_t number = 1;
+    for (QRadioButton* button : buttons) {
+        button->setAutoExclusive(false);
+        button->setChecked(number++ == code);
+        button->setAutoExclusive(true);
+    }
+}
+
+bool NoneChecked(std::initializer_list<QRadioButton*> buttons) {
+    return std::none_of(buttons.begin(), buttons.end(),
+                        [](const QRadioButton* button) { return button->isChecked(); });
+}
+
 }  // namespace
 
 std::optional<TFRMME::Slot> TFRMME::CurrentSlot() const {
@@ -94,6 +110,12 @@ void TFRMME::ResetMeasurementScreen() {
     LabelT2->setText(QStringLiteral("DegC = 20"));
     LabelT3->setText(QStringLiteral("Min: 10    Max: 30"));
     ShapeT1->SetBrushColor(QColor(0, 128, 0));
+    // After viewing a damaged saved scan a group may hold no choice; a new scan must
+    // not run at a speed the screen does not show.
+    if (NoneChecked({RadioButtonS1, RadioButtonS2, RadioButtonS3}))
+        RadioButtonS1->setChecked(true);
+    if (NoneChecked({RadioButtonM1, RadioButtonM2}))
+        RadioButtonM1->setChecked(true);
     EditW1->setText(Whole(RangeStart));
     EditW2->setText(Whole(RangeEnd));
     UpDown1->SetMinimum(GridIndexOf(RangeStart));
@@ -128,16 +150,14 @@ void TFRMME::EnterViewMode(Slot slot) {
     // The cursor reads values off a saved spectrum as well as off a new scan.
     Enable({EditC1, UpDown1, PaintBox1}, true);
 
-    // The record comes from a file: a damaged range, speed or mode is pulled into
-    // its range so that nothing reads outside the spectra.
+    // The record comes from a file: a damaged range is pulled into the grid so that
+    // nothing reads outside the spectra.
     const ScanRange range =
         ClampScanRange(SessionRecord.ScanStart[m][n], SessionRecord.ScanEnd[m][n]);
     RangeStart = range.start;
     RangeEnd = range.end;
-    QRadioButton* const speeds[] = {RadioButtonS1, RadioButtonS2, RadioButtonS3};
-    speeds[std::clamp(SessionRecord.ScanSpeed[m][n], 1, 3) - 1]->setChecked(true);
-    QRadioButton* const modes[] = {RadioButtonM1, RadioButtonM2};
-    modes[std::clamp(SessionRecord.MeasurementMode[m][n], 1, 2) - 1]->setChecked(true);
+    CheckByCode({RadioButtonS1, RadioButtonS2, RadioButtonS3}, SessionRecord.ScanSpeed[m][n]);
+    CheckByCode({RadioButtonM1, RadioButtonM2}, SessionRecord.MeasurementMode[m][n]);
 
     std::copy(SessionRecord.SavedAbsorbance[m][n].begin(),
               SessionRecord.SavedAbsorbance[m][n].end(), Spectra.measuredAbsorbance.begin());
@@ -191,6 +211,7 @@ void TFRMME::ButtonT3Click() {
     Enable({ButtonS3, PaintBox1}, false);
     ScanPosition = RangeStart;
     CursorIndex = GridIndexOf(RangeStart);
+    UpDown1->SetPosition(CursorIndex);  // a reference scan may have left the arrows elsewhere
     DrawSpectrum();
 }
 

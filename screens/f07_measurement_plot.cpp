@@ -55,7 +55,8 @@ void TFRMME::DrawSpectrum() {
     const int width = PaintBox1->width();
     const int height = PaintBox1->height();
     const PlotFrame frame = MakePlotFrame(width, height, RangeStart, RangeEnd, ScanPosition);
-    const bool absorbance = RadioButtonM1->isChecked();
+    // With neither mode checked (a damaged saved mode) the start mode is drawn.
+    const bool absorbance = !RadioButtonM2->isChecked();
     const SpectrumArray& shownAbsorbance =
         SampleLoaded ? Spectra.measuredAbsorbance : Spectra.referenceAbsorbance;
     const SpectrumArray& shownTransmittance =
@@ -90,7 +91,6 @@ void TFRMME::DrawSpectrum() {
     LabelC1->setText(QStringLiteral("Abs = ") + Text(FormatFixed(shownAbsorbance[at], 6, 4)));
     LabelC2->setText(QStringLiteral("Tra = ") + Text(FormatFixed(shownTransmittance[at], 6, 4)));
     EditC1->setText(Text(FormatFixed(CursorIndex / 2.0 + 200.0, 5, 1)));
-    UpDown1->SetPosition(CursorIndex);
     PaintBox1->setAccessibleDescription(
         QStringLiteral("Cursor at %1 nm, %2, %3")
             .arg(EditC1->text().trimmed(), LabelC1->text(), LabelC2->text()));

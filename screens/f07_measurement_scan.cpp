@@ -64,6 +64,8 @@ void TFRMME::ButtonS1Click() {
         Scanning = false;
         ScanPosition = RangeStart;
         CursorIndex = GridIndexOf(RangeStart);
+        // The arrows step from where the cursor now stands, not from where it was.
+        UpDown1->SetPosition(CursorIndex);
         ScanStep = 1;
         DrawSpectrum();
         ButtonS1->setText(ScanCaption);

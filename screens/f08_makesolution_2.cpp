@@ -101,15 +101,16 @@ TFRMMX::TFRMMX() : PreparationScreen(PolymerLayout()) {
 }
 
 void TFRMMX::BuildInstructions() {
-    Label5 = MakeLabel(this, "Label5",
-                       QStringLiteral("Polymer samples need time to disolve.\n"
-                                      "   (1) Select the flask size.\n"
-                                      "   (2) Weight the polymer powder.\n"
-                                      "   (3) Half fill the flask.\n"
-                                      "   (4) Wait 48 hours.\n"
-                                      "   (5) Fiinish filling the flask.\n"
-                                      "See experiment script for more details."),
-                       QRect(25, 75, 186, 91));
+    // 188 px holds the widest line at the screen font; the column has room to spare.
+    Label5 = MakeTextBlock(this, "Label5",
+                           QStringLiteral("Polymer samples need time to disolve.\n"
+                                          "   (1) Select the flask size.\n"
+                                          "   (2) Weight the polymer powder.\n"
+                                          "   (3) Half fill the flask.\n"
+                                          "   (4) Wait 48 hours.\n"
+                                          "   (5) Fiinish filling the flask.\n"
+                                          "See experiment script for more details."),
+                           QRect(25, 75, 188, 91));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FitTextToWidth(Label5);
 }

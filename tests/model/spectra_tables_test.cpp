@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <span>
 #include <sstream>
 #include <string>
@@ -244,21 +246,36 @@ TEST(SpectraCsv, ListsEveryGridPointOfTheFiveTables) {
               "uv_lamp_intensity,visible_lamp_intensity");
     const Table columns[] = {Table::Ammp, Table::Acenaphthene, Table::Solvent, Table::UvLamp,
                              Table::VisibleLamp};
-    const double kHalfLastDecimal[] = {0.50001e-4, 0.50001e-4, 0.50001e-8, 0.50001e-10, 0.50001e-8};
     int row = 0;
     for (; std::getline(in, line); ++row) {
         const std::vector<std::string> fields = Split(line);
         ASSERT_EQ(fields.size(), 6U) << line;
         EXPECT_EQ(ParseReal(fields[0]), GridWavelength(row)) << line;
+        // Each value reads back, as a float, to the table's own value to the last bit.
         for (std::size_t c = 0; c < 5; ++c) {
-            const std::optional<double> value = ParseReal(fields[c + 1]);
-            ASSERT_TRUE(value.has_value()) << line;
-            const float expected = Get(columns[c])[static_cast<std::size_t>(row)];
-            EXPECT_NEAR(*value, expected, kHalfLastDecimal[c]) << line;
+            const std::string& text = fields[c + 1];
+            float value = -1.0F;
+            const std::from_chars_result read =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            ASSERT_EQ(read.ec, std::errc()) << line;
+            EXPECT_EQ(read.ptr, text.data() + text.size()) << line;
+            EXPECT_EQ(value, Get(columns[c])[static_cast<std::size_t>(row)]) << line;
         }
     }
     EXPECT_EQ(row, SpectrumPoints);
-    EXPECT_NE(csv.find("\n359.0,9469.5801,"), std::string::npos);
+}
+
+// Whole rows, each value in the shortest text that reads back to it: 6.33675 at
+// 450 nm, where four decimals gave 6.3368, another float; eight significant digits
+// where a value needs them, and no trailing zeros.
+TEST(SpectraCsv, WritesTheShortestExactTextOfEachValue) {
+    const std::string csv = SpectraTablesCsv();
+    for (const char* row : {"\n200.0,0,0,2,0.999687,0.01\n",
+                            "\n359.0,9469.58,259.15164,0.04216,0.033417486,0.11720954\n",
+                            "\n450.0,6.33675,0,0.034,0.010699,0.269956\n",
+                            "\n800.0,0,0,0.034,0.002002428,1.608112\n"})
+        EXPECT_NE(csv.find(row), std::string::npos) << row;
+    EXPECT_NE(std::strtof("6.3368", nullptr), At(AmmpAbsorptivity(), 450.0));
 }
 
 TEST(MonotoneCubic, PassesKnotsWithoutOvershootAndKeepsFlatRunsFlat) {

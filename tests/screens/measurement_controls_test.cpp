@@ -496,6 +496,30 @@ TEST_F(MeasurementControls, CursorArrowsStopAtTheRangeEnds) {
     EXPECT_EQ(me.CursorIndex, 220);
 }
 
+// The arrows step the cursor by half a nanometre from where it stands, also after Clear
+// or a new scan panel has put it back to the range start.
+TEST_F(MeasurementControls, CursorArrowsStepFromTheCursorAfterItIsPutBack) {
+    me.ButtonT2Click();
+    ScanToTheEnd(me.RadioButtonS1);
+    me.PaintBox1Click(307);
+    ASSERT_EQ(me.CursorIndex, 599);
+    me.ButtonS1Click();  // Clear
+    EXPECT_EQ(me.UpDown1->Position(), 0);
+    me.ButtonS1Click();
+    TicksToFinish();
+    me.UpDown1->StepUp();
+    EXPECT_EQ(me.CursorIndex, 1);
+    EXPECT_EQ(me.EditC1->text(), "200.5");
+
+    // The reference saved with the cursor at 499.5 nm, the sample's scan panel opened.
+    me.PaintBox1Click(307);
+    me.ButtonS3Click();
+    me.ButtonT1Click();
+    ScanToTheEnd(me.RadioButtonS1);
+    me.UpDown1->StepUp();
+    EXPECT_EQ(me.CursorIndex, 1);
+}
+
 TEST_F(MeasurementControls, TemperatureClimbsToItsTargetInSteps) {
     Type(me.EditT1, "35");
     PressEnter(me.EditT1);

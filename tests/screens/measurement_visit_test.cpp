@@ -182,19 +182,35 @@ TEST_F(MeasurementVisit, ViewModeShowsTheSavedSpectrumWhole) {
     EXPECT_TRUE(SessionRecord.SpectrumMeasured[1][3]);
 }
 
+bool CurveTouchesTheTop(const QImage& image) {
+    for (int x = 1; x < image.width() - 1; ++x)
+        if (image.pixelColor(x, 1) == QColor(0, 255, 0))
+            return true;
+    return false;
+}
+
 TEST_F(MeasurementVisit, ADamagedSavedScanIsShownWithinTheGrid) {
+    // A speed or mode that names no button checks none: "Fast" or "Transmittance" would
+    // claim a choice the file does not hold.
     struct Case {
         std::int32_t start, end, speed, mode;
         int shownStart, shownEnd;
-        QRadioButton* TFRMME::*speedButton;
-        QRadioButton* TFRMME::*modeButton;
+        QString speedChecked, modeChecked;  // the checked buttons' texts, empty for none
     };
     const Case cases[] = {
-        {-5000, 99999, 7, -1, 200, 800, &TFRMME::RadioButtonS3, &TFRMME::RadioButtonM1},
-        {700, 100, 0, 9, 700, 710, &TFRMME::RadioButtonS1, &TFRMME::RadioButtonM2},
-        {800, 800, 2, 2, 790, 800, &TFRMME::RadioButtonS2, &TFRMME::RadioButtonM2},
+        {-5000, 99999, 7, -1, 200, 800, "", ""},
+        {700, 100, 0, 9, 700, 710, "", ""},
+        {800, 800, 2, 2, 790, 800, "Medium", "Transmittance"},
+        {300, 400, 3, 0, 300, 400, "Slow", ""},
         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 1, 1,
-         200, 800, &TFRMME::RadioButtonS1, &TFRMME::RadioButtonM1},
+         200, 800, "Fast", "Absorbance"},
+    };
+    const auto checkedText = [](std::initializer_list<QRadioButton*> group) {
+        QStringList texts;
+        for (QRadioButton* button : group)
+            if (button->isChecked())
+                texts << button->text();
+        return texts.join(',');
     };
     SessionRecord.SpectrumMeasured[1][3] = 1;
     for (int i = 0; i <= 1200; ++i) {
@@ -211,8 +227,14 @@ TEST_F(MeasurementVisit, ADamagedSavedScanIsShownWithinTheGrid) {
         ShowScreen(ScreenMeasurement);
         EXPECT_EQ(me.RangeStart, c.shownStart);
         EXPECT_EQ(me.RangeEnd, c.shownEnd);
-        EXPECT_TRUE((me.*c.speedButton)->isChecked());
-        EXPECT_TRUE((me.*c.modeButton)->isChecked());
+        EXPECT_EQ(checkedText({me.RadioButtonS1, me.RadioButtonS2, me.RadioButtonS3}),
+                  c.speedChecked);
+        EXPECT_EQ(checkedText({me.RadioButtonM1, me.RadioButtonM2}), c.modeChecked);
+        // Without a mode the start mode, absorbance, is drawn: the huge absorbances reach
+        // the top, where the transmittances (all held to 0) never would.
+        if (c.modeChecked != "Transmittance") {
+            EXPECT_TRUE(CurveTouchesTheTop(me.PaintBox1->Image()));
+        }
         // The cursor goes no further than the saved range either.
         me.PaintBox1Click(-1000);
         EXPECT_EQ(me.CursorIndex, (c.shownStart - 200) * 2);
@@ -221,6 +243,16 @@ TEST_F(MeasurementVisit, ADamagedSavedScanIsShownWithinTheGrid) {
         me.RadioButtonM2->setChecked(true);  // drawn in both modes
         me.RadioButtonM1->setChecked(true);
     }
+
+    // Left without a choice, the groups start the next measurement from the start choice.
+    SessionRecord.ScanSpeed[1][3] = 0;
+    SessionRecord.MeasurementMode[1][3] = 0;
+    ShowScreen(ScreenMeasurement);
+    me.ButtonS2Click();
+    SessionRecord.CurrentMeasurement[1] = 4;
+    ShowScreen(ScreenMeasurement);
+    EXPECT_TRUE(me.RadioButtonS1->isChecked());
+    EXPECT_TRUE(me.RadioButtonM1->isChecked());
 }
 
 TEST_F(MeasurementVisit, ReturnFromAnUnsavedScanDropsTheReference) {

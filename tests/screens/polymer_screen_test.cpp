@@ -178,7 +178,7 @@ TEST_F(PolymerScreen, CaptionsPlacesFontsAndInstructions) {
                            "   (2) Weight the polymer powder.", "   (3) Half fill the flask.",
                            "   (4) Wait 48 hours.", "   (5) Fiinish filling the flask.",
                            "See experiment script for more details."}));
-    EXPECT_EQ(x.Label5->geometry(), QRect(25, 75, 186, 91));
+    EXPECT_EQ(x.Label5->geometry(), QRect(25, 75, 188, 91));
     struct Place {
         QGroupBox* box;
         const char* title;
@@ -235,6 +235,28 @@ TEST_F(PolymerScreen, CaptionsPlacesFontsAndInstructions) {
     EXPECT_EQ(slow->pos(), QPoint(242, 459));
     EXPECT_EQ(fast->text(), "Fast");
     EXPECT_EQ(fast->pos(), QPoint(356, 459));
+}
+
+// The instructions keep the screen's font size: their label is as wide as the widest
+// line, and still clear of every other control inside the left column.
+TEST_F(PolymerScreen, InstructionsKeepTheScreenFont) {
+    Open(3);
+    QLabel* label = x.findChild<QLabel*>("Label5");
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : label->text().split('\n'))
+        EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+    if (QFontInfo(label->font()).family() == "Tahoma") {
+        EXPECT_EQ(label->font().pixelSize(), 11);
+    }
+    const QWidget* column = x.findChild<QWidget*>("Bevel1");
+    EXPECT_TRUE(column->geometry().adjusted(2, 2, -2, -2).contains(label->geometry()));
+    for (const QWidget* other : x.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != label && other != column && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(label->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(PolymerScreen, ButtonsAndTheTimerReachTheirHandlers) {

@@ -230,6 +230,37 @@ TEST_F(SupervisorScreen, LongTextsAreCutTo32BytesEverywhere) {
                     .contains("Student names     : Zo\xEB Lindqvist and Ravi Patel ab?\r\n"));
 }
 
+// Only the stored 32 bytes name the files, so only they are checked for characters a
+// file name must not hold.
+TEST_F(SupervisorScreen, TheReferenceIsCheckedAsItIsStored) {
+    const QString kept = QString(32, QLatin1Char('R'));
+    const struct {
+        QString typed;
+        bool accepted;
+    } cases[] = {
+        {kept + QStringLiteral("/"), true},
+        {kept + QStringLiteral("\\..:\t"), true},
+        {QString(31, QLatin1Char('R')) + QStringLiteral("/"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        dialogs.infos.clear();
+        QDir(QStringLiteral("Sessions")).removeRecursively();
+        QDir().mkdir(QStringLiteral("Sessions"));
+        FRMSU->CheckBox1->setChecked(true);
+        Fill(c.typed, QStringLiteral("p"), QStringLiteral("n"), {});
+        FRMSU->Button1->click();
+        if (c.accepted) {
+            EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
+            EXPECT_EQ(FRMSU->EditB1->text(), kept);
+            EXPECT_EQ(SessionFiles(), QStringList({kept + ".qvs", kept + ".txt"}));
+        } else {
+            EXPECT_EQ(dialogs.infos, QStringList{InvalidFilename});
+            EXPECT_TRUE(SessionFiles().isEmpty());
+        }
+    }
+}
+
 TEST_F(SupervisorScreen, FailuresToWriteAreReported) {
     // The text record's name taken by a folder: the session file is written, the record not.
     ASSERT_TRUE(QDir(QStringLiteral("Sessions")).mkdir(QStringLiteral("BUSY.txt")));
