@@ -34,11 +34,17 @@ QString AdminProgram() {
 }
 
 // The class folder is the working directory: its "Sessions" folder is the one used.
-AdminRun RunAdmin(const QStringList& arguments) {
-    QTemporaryDir configHome;
+// The settings (per-user and system-wide) and the data location are empty folders of
+// their own, unless `configHome` names the per-user settings folder to use.
+AdminRun RunAdmin(const QStringList& arguments, const QString& configHome = {}) {
+    QTemporaryDir scratch;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+    environment.insert(
+        QStringLiteral("XDG_CONFIG_HOME"),
+        configHome.isEmpty() ? scratch.filePath(QStringLiteral("config")) : configHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), scratch.filePath(QStringLiteral("xdg")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QDir::currentPath());
     process.start(AdminProgram(), arguments);
@@ -256,8 +262,13 @@ TEST_F(AdminToolkit, EveryCommandFollowsTheSameConventions) {
     }
     EXPECT_EQ(RunAdmin({"grade", "missing.csv"}).status, 1);
     EXPECT_EQ(RunAdmin({"create-sessions", "missing.csv"}).status, 1);
-    ASSERT_TRUE(QDir(QStringLiteral("Sessions")).removeRecursively());
-    const AdminRun noFolder = RunAdmin({"progress"});
+    // A sessions folder that the settings name but that is missing is an error, never a
+    // quiet turn to another folder.
+    QTemporaryDir configHome;
+    ASSERT_TRUE(QDir(configHome.path()).mkpath(QStringLiteral("Quarv")));
+    WriteText(configHome.filePath(QStringLiteral("Quarv/Pelmora.ini")),
+              "[Sessions]\nFolder=" + cwd.path().toUtf8() + "/Gone\n");
+    const AdminRun noFolder = RunAdmin({"progress"}, configHome.path());
     EXPECT_EQ(noFolder.status, 1);
     EXPECT_TRUE(noFolder.err.contains("does not exist")) << noFolder.err.toStdString();
 }

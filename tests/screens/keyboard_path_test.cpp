@@ -41,6 +41,7 @@
 #include "screens/f07_measurement_widgets.h"
 #include "screens/screens.h"
 #include "support/scripted.h"
+#include "tests/screens/class_driver.h"
 #include "tests/screens/session_screens_helpers.h"
 
 namespace pelmora::testing {
@@ -334,18 +335,8 @@ protected:
 
     // The program as it starts, a session file for the student, the same noise.
     static void FreshStart() {
-        StartOfProgram();
-        LastScanStart = 200;
-        LastScanEnd = 800;
-        FRMME->CheckBoxL1->setChecked(false);
-        FRMME->CheckBoxL2->setChecked(false);
-        FRMME->RadioButtonS1->setChecked(true);
-        FRMME->RadioButtonM1->setChecked(true);
-        for (int m = 1; m <= MaterialCount; ++m)
-            for (int k = 1; k <= MeasurementCount; ++k)
-                FRMEX->CheckBox(m, k)->setChecked(false);
+        FreshProgram();
         SeedRandom(4711);
-        ShowScreen(ScreenSessionControl);
         FRMSC->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(FRMSC));
     }

@@ -322,25 +322,6 @@ TEST_F(MeasurementControls, ScanPanelStatesFromScanToClear) {
     EXPECT_EQ(me.ScanPosition, stoppedAt);
 }
 
-// Columns of the plot where the curve shows, and whether the value axis is drawn.
-int CurveColumns(const QImage& plot, int from, int to) {
-    int columns = 0;
-    for (int x = from; x <= to; ++x)
-        for (int y = 1; y < plot.height() - 1; ++y)
-            if (plot.pixelColor(x, y) == QColor(0, 255, 0)) {
-                ++columns;
-                break;
-            }
-    return columns;
-}
-
-bool HasValueAxis(const QImage& plot) {
-    for (int y = 11; y < plot.height() - 12; ++y)
-        if (plot.pixelColor(2, y) == QColor(128, 128, 128))
-            return true;
-    return false;
-}
-
 // The plot grows with the scan: at Fast over 200..790 nm, four ticks reach 300 nm,
 // grid index 200, drawn at x = trunc(200 x 613 / 1180) = 103. The value axis comes
 // only on the tick that ends the scan, which steps past 790 and is held there.

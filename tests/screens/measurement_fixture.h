@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,26 @@ namespace pelmora::testing {
 
 inline bool On(QWidget* w) {
     return w->isEnabledTo(w->window());
+}
+
+// Columns of the plot between x = from and x = to where the curve shows.
+inline int CurveColumns(const QImage& plot, int from, int to) {
+    int columns = 0;
+    for (int x = from; x <= to; ++x)
+        for (int y = 1; y < plot.height() - 1; ++y)
+            if (plot.pixelColor(x, y) == QColor(0, 255, 0)) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+
+// Whether the value axis is drawn at the plot's left edge.
+inline bool HasValueAxis(const QImage& plot) {
+    for (int y = 11; y < plot.height() - 12; ++y)
+        if (plot.pixelColor(2, y) == QColor(128, 128, 128))
+            return true;
+    return false;
 }
 
 class MeasurementScreenTest : public ::testing::Test {

@@ -122,25 +122,6 @@ TEST_F(MeasurementVisit, SecondVisitStartsFromTheLastSavedRange) {
     EXPECT_EQ(me.CursorIndex, 200);
 }
 
-// Columns of the plot where the curve shows.
-int CurveColumns(const QImage& image, int from, int to) {
-    int columns = 0;
-    for (int x = from; x <= to; ++x)
-        for (int y = 1; y < image.height() - 1; ++y)
-            if (image.pixelColor(x, y) == QColor(0, 255, 0)) {
-                ++columns;
-                break;
-            }
-    return columns;
-}
-
-bool HasValueAxis(const QImage& image) {
-    for (int y = 11; y < image.height() - 12; ++y)
-        if (image.pixelColor(2, y) == QColor(128, 128, 128))
-            return true;
-    return false;
-}
-
 TEST_F(MeasurementVisit, ViewModeShowsTheSavedSpectrumWhole) {
     SessionRecord.SpectrumMeasured[1][3] = 1;
     SessionRecord.ScanStart[1][3] = 300;

@@ -79,25 +79,6 @@ private:
     std::string previous;
 };
 
-// What lasts from one run of the program to the next is put back to the program's
-// start: nobody logged in, nothing loaded, the lamps off, Fast and Absorbance chosen,
-// nothing ticked for export, the default export name.
-void FreshProgram() {
-    StartOfProgram();
-    LastScanStart = 200;
-    LastScanEnd = 800;
-    FRMME->CheckBoxL1->setChecked(false);
-    FRMME->CheckBoxL2->setChecked(false);
-    FRMME->RadioButtonS1->setChecked(true);
-    FRMME->RadioButtonM1->setChecked(true);
-    FRMSU->CheckBox1->setChecked(false);
-    for (int m = 1; m <= MaterialCount; ++m)
-        for (int k = 1; k <= MeasurementCount; ++k)
-            FRMEX->CheckBox(m, k)->setChecked(false);
-    FRMEX->SaveDialogFileName = QStringLiteral("export.csv");
-    ShowScreen(ScreenSessionControl);
-}
-
 struct ClassRun {
     QByteArray report;
     QByteArray textRecord;
