@@ -11,12 +11,28 @@ namespace pelmora {
 namespace {
 
 constexpr char PictureProperty[] = "pelmoraPicture";
+constexpr char ScreenProperty[] = "pelmoraScreen";
 
-// The drawn widgets have no class of their own in Qt's eyes; a property marks them.
-QAccessibleInterface* PictureInterface(const QString& /*className*/, QObject* object) {
-    if (object == nullptr || !object->isWidgetType() || !object->property(PictureProperty).toBool())
+// The drawn widgets and the screens have no class of their own in Qt's eyes, and a
+// plain widget reads as an empty panel; a property marks them. A window reads its
+// title as its name.
+QAccessibleInterface* MarkedInterface(const QString& /*className*/, QObject* object) {
+    if (object == nullptr || !object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    auto* widget = static_cast<QWidget*>(object);
+    if (widget->property(PictureProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (widget->property(ScreenProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+void InstallFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(MarkedInterface);
+        return true;
+    }();
+    (void)installed;
 }
 
 QGroupBox* EnclosingGroup(QWidget* control) {
@@ -51,13 +67,14 @@ void DescribeControlsByGroup(QWidget* form) {
 }
 
 void MakePicture(QWidget* picture, const QString& name) {
-    static const bool installed = [] {
-        QAccessible::installFactory(PictureInterface);
-        return true;
-    }();
-    (void)installed;
+    InstallFactory();
     picture->setProperty(PictureProperty, true);
     picture->setAccessibleName(name);
+}
+
+void MakeScreenWindow(QWidget* screen) {
+    InstallFactory();
+    screen->setProperty(ScreenProperty, true);
 }
 
 }  // namespace pelmora

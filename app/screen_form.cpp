@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/accessibility.h"
 #include "app/common.h"
 
 namespace pelmora {
@@ -70,6 +71,7 @@ ScreenForm::ScreenForm(const QString& caption, ScreenStyle style) : QWidget(null
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setWindowTitle(caption);
+    MakeScreenWindow(this);
     setFixedSize(620, 500);
     setFont(ScreenFont(11));
 

@@ -181,6 +181,9 @@ void TFRMME::BuildScanPanel() {
     ButtonS3 =
         MakeButton(Panel2, "ButtonS3", QStringLiteral("Save and Return"), {514, 73, 100, 25});
     PaintBox1 = Make<SpectrumPaintBox>(Panel2, "PaintBox1", {3, 101, 615, 377});
+    // Panel1 is not among them: the handlers show and hide it themselves.
+    CoveredByPanel2 = {LabelM1,     ButtonT1,  ButtonT2, ButtonT3, ButtonT4,
+                       CheckGroup1, GroupBox1, ButtonM1, ButtonM2};
 }
 
 void TFRMME::BuildScanControls(QWidget* panel) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -106,6 +107,8 @@ public:
     QPushButton* ButtonS3 = nullptr;
     SpectrumPaintBox* PaintBox1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The controls the open scan panel lies over.
+    QList<QWidget*> CoveredByPanel2;
 
     // --- Working state, re-initialised on every entry ------------------------------
     Cuvette CuvetteContents;  // noise-free, what Load Sample or Load Reference put in
@@ -140,6 +143,9 @@ private:
     void BuildCursorControls(QWidget* panel);
     void ConnectHandlers();
     void ExplainControls();
+    // Opens and closes the scan panel over the rest of the screen.
+    void ShowScanPanel();
+    void HideScanPanel();
 
     struct Slot {
         int material;

@@ -104,7 +104,7 @@ void TFRMME::InitMeasurementState() {
 void TFRMME::ResetMeasurementScreen() {
     InitMeasurementState();
     Panel1->hide();
-    Panel2->hide();
+    HideScanPanel();
     Enable({ButtonT1, ButtonT2, ButtonT3, ButtonT4, ButtonM1, ButtonM2}, false);
     EditT1->setText(QStringLiteral("20"));
     LabelT2->setText(QStringLiteral("DegC = 20"));
@@ -142,7 +142,7 @@ void TFRMME::EnterMeasurementScreen() {
 void TFRMME::EnterViewMode(Slot slot) {
     const int m = slot.material;
     const int n = slot.measurement;
-    Panel2->show();
+    ShowScanPanel();
     ButtonS1->setEnabled(false);
     ButtonS2->setEnabled(true);
     Enable({ButtonS3, EditW1, EditW2, RadioGroup1}, false);
@@ -175,6 +175,22 @@ void TFRMME::EnterViewMode(Slot slot) {
     EditW2->setText(Whole(RangeEnd));
 }
 
+// The controls under the open scan panel cannot be seen, so they are hidden with it:
+// Tab and a screen reader then pass over them as the eye does. Hiding leaves each
+// one's enabled state as the handlers set it.
+void TFRMME::ShowScanPanel() {
+    Panel2->show();
+    for (QWidget* covered : CoveredByPanel2)
+        covered->hide();
+}
+
+// Uncovered before the panel goes, so that the focus it held can move on to them.
+void TFRMME::HideScanPanel() {
+    for (QWidget* covered : CoveredByPanel2)
+        covered->show();
+    Panel2->hide();
+}
+
 void TFRMME::ButtonT1Click() {
     if (!ReferenceMeasured && !ConfirmBox(QStringLiteral(
                                   "Reference not measured.\r\nAre you sure you want to continue?")))
@@ -202,7 +218,7 @@ void TFRMME::ButtonT3Click() {
             QStringLiteral("One or more lamps is off.\r\nAre you sure you want to continue?")))
         return;
     Panel1->hide();
-    Panel2->show();
+    ShowScanPanel();
     ButtonS1->setEnabled(true);
     ButtonS1->setText(QStringLiteral("Scan"));
     Enable({EditW1, EditW2, RadioGroup1, RadioGroup2}, true);
@@ -303,7 +319,7 @@ void TFRMME::ButtonS3Click() {
         ShowScreen(ScreenSessionControl);
         return;
     }
-    Panel2->hide();
+    HideScanPanel();
     Panel1->show();
     ButtonT1->setEnabled(true);
     Enable({ButtonT2, ButtonT3, ButtonT4}, false);

@@ -177,6 +177,18 @@ TEST_F(Accessibility, KeyControlsAreNamedAndDescribedAsTheirCaptionsAndRolesSay)
     }
 }
 
+// A screen reader announces each screen as a window by its title, not as a panel.
+TEST_F(Accessibility, EachScreenIsAWindowNamedByItsTitle) {
+    for (int n : {ScreenSplash, ScreenSessionControl, ScreenSupervisor, ScreenExport,
+                  ScreenSolutions, ScreenMeasurement, ScreenPolymer}) {
+        QWidget* screen = Screen(n);
+        ASSERT_NE(screen, nullptr) << n;
+        EXPECT_EQ(Read(screen)->role(), QAccessible::Window) << n;
+        EXPECT_FALSE(screen->windowTitle().isEmpty()) << n;
+        EXPECT_EQ(Read(screen)->text(QAccessible::Name), screen->windowTitle()) << n;
+    }
+}
+
 TEST_F(Accessibility, SplashSessionControlSupervisorAndExportStates) {
     FRMSP->show();
     EXPECT_EQ(UnnamedReachableControls(FRMSP), QStringList({"(no control can take the focus)"}))
