@@ -2,7 +2,9 @@
 // record (the hub, each view, the drawings, the export report), must neither crash
 // nor read outside an array. Session files can be damaged or edited by hand.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "app/common.h"
 #include "screens/f01_splash.h"
 #include "screens/f05_export.h"
+#include "screens/f07_measurement.h"
 #include "screens/screens.h"
 #include "tests/support/visit_every_view.h"
 
@@ -42,7 +45,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         return workingDirectory->filePath(QStringLiteral("report.csv"));
     });
     CreateScreens();
+    // No clock may tick while the queued events are handed out: what an input does
+    // must not depend on how long the inputs before it took.
     FRMSP->Timer1->stop();
+    FRMME->Timer1->stop();
     FRMSP->hide();
     return 0;
 }
@@ -74,21 +80,33 @@ bool WriteSessionFile(const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The fuzzer never returns to an event loop, so every screen switch would leave its
+// update, expose and layout events queued for good (about 30 KB an input). The program
+// hands them out between two clicks; so does the target, deferred deletes included,
+// which only an explicit request delivers outside every event loop.
+void HandQueuedEventsOut() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void VisitSessionFile(const QByteArray& bytes) {
+    if (WriteSessionFile(bytes) && LoadSession(QStringLiteral("FUZZ")))
+        VisitEveryView();
+    HandQueuedEventsOut();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // The input as the whole file: a short one must be refused without a trace.
-    if (WriteSessionFile(input) && LoadSession(QStringLiteral("FUZZ")))
-        VisitEveryView();
+    VisitSessionFile(input);
     // The input laid over the start of a complete session, where every field that
     // selects, counts or indexes something lies.
     if (input.size() < static_cast<qsizetype>(SessionRecordSize)) {
         QByteArray image = BaseImage();
         image.replace(0, input.size(), input);
-        if (WriteSessionFile(image) && LoadSession(QStringLiteral("FUZZ")))
-            VisitEveryView();
+        VisitSessionFile(image);
     }
     return 0;
 }
-
