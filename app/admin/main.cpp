@@ -1,6 +1,8 @@
 // pelmora-admin: what a teacher or an administrator does outside the program.
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <iostream>
 
 #include "app/admin/admin_commands.h"
@@ -30,9 +32,12 @@ void PrintUsage(std::ostream& out) {
     out << "Usage: pelmora-admin COMMAND [options] [arguments]\n"
            "       pelmora-admin COMMAND --help\n"
            "       pelmora-admin --version\n\nCommands:\n";
+    std::size_t widest = 0;
+    for (const Command& command : Commands)
+        widest = std::max(widest, std::strlen(command.name));
     for (const Command& command : Commands) {
         std::string name = command.name;
-        name.resize(std::max<std::size_t>(name.size() + 2, 18), ' ');
+        name.resize(widest + 2, ' ');
         out << "  " << name << command.summary << '\n';
     }
 }
