@@ -155,6 +155,13 @@ bool LoadSession(const QString& reference) {
 }
 
 bool SaveSession() {
+    if (!SessionLockStillHeld()) {
+        InfoBox(QStringLiteral(
+            "This session has been opened on another computer since this one last saved "
+            "it.\r\nThis step was not saved, so that the work done there is kept.\r\n"
+            "Log Out here and go on where the session is open."));
+        return false;
+    }
     const std::optional<QString> path = SessionPathFor(SessionRecord.SessionReference.str());
     const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(&SessionRecord),
                                                      static_cast<qsizetype>(SessionRecordSize));

@@ -83,7 +83,25 @@ SessionLockResult TakeSessionLock(const QString& reference) {
 void ReleaseSessionLock() {
     if (QTimer* timer = RefreshTimer())
         timer->stop();
-    HeldLock().reset();
+    std::unique_ptr<QLockFile>& held = HeldLock();
+    // QLockFile can only let go by removing its file, and a lock taken over is the new
+    // owner's file: the object is dropped without a word to it.
+    if (held != nullptr && !IsOurs(*held) && QFileInfo::exists(held->fileName()))
+        static_cast<void>(held.release());
+    held.reset();
+}
+
+bool SessionLockStillHeld() {
+    std::unique_ptr<QLockFile>& held = HeldLock();
+    if (held == nullptr || IsOurs(*held))
+        return true;
+    if (QFileInfo::exists(held->fileName()))
+        return false;
+    // Removed by hand: take it again. Where no lock can be made at all (the folder is
+    // gone or read-only) the save goes on and fails or not as it always did.
+    held->unlock();
+    return held->tryLock(std::chrono::milliseconds::zero()) ||
+           held->error() != QLockFile::LockFailedError;
 }
 
 void RefreshSessionLock() {

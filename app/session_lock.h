@@ -29,6 +29,11 @@ struct SessionLockResult {
 SessionLockResult TakeSessionLock(const QString& reference);
 // Safe to call at any time, with or without a lock held.
 void ReleaseSessionLock();
+// False only while this program holds a session's lock that another program has taken
+// over since (this computer slept, or hung, past the stale time): a save then would
+// write this seat's older copy over the other seat's work. A lock file that was
+// removed by hand is taken again.
+bool SessionLockStillHeld();
 // Marks the lock as alive; a timer calls it every refresh interval while a lock is held.
 void RefreshSessionLock();
 

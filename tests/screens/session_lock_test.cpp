@@ -317,6 +317,45 @@ TEST_F(SessionLock, TheOwnerKeepsItsLockFresh) {
     EXPECT_FALSE(timer->isActive());
 }
 
+// A seat that slept past the stale time finds its session taken over: its saves would
+// write its older copy over the new seat's work, so they are refused with a word, and
+// its Log Out leaves the new owner's lock alone. A lock removed by hand is taken again.
+TEST_F(SessionLock, ASeatWhoseLockWasTakenOverSavesNothing) {
+    const QByteArray fromLab07 =
+        "4242\npelmora\nLAB-PC-07\n0123456789abcdef0123456789abcdef\nboot-of-lab-07\n";
+    Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+    ASSERT_TRUE(LoggedIn);
+    const QByteArray onDisk = ReadWholeFile(SessionPath("GROUP7"));
+    {
+        QFile file(LockPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fromLab07);
+    }
+    dialogs.AnswerYes();
+    FRMSC->ButtonB1D->click();  // delete the stock solution
+    ASSERT_EQ(dialogs.infos.size(), 1);
+    EXPECT_TRUE(dialogs.infos[0].startsWith(
+        QStringLiteral("This session has been opened on another computer")));
+    EXPECT_EQ(ReadWholeFile(SessionPath("GROUP7")), onDisk);
+
+    LogOut();
+    EXPECT_EQ(dialogs.infos.size(), 2);
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_EQ(ReadWholeFile(SessionPath("GROUP7")), onDisk);
+    EXPECT_EQ(ReadWholeFile(LockPath), fromLab07) << "the new owner's lock stays";
+
+    ASSERT_TRUE(QFile::remove(LockPath));
+    dialogs.infos.clear();
+    Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+    ASSERT_TRUE(LoggedIn);
+    ASSERT_TRUE(QFile::remove(LockPath));
+    dialogs.AnswerYes();
+    FRMSC->ButtonB1D->click();
+    EXPECT_TRUE(dialogs.infos.isEmpty()) << dialogs.infos.join('|').toStdString();
+    EXPECT_NE(ReadWholeFile(SessionPath("GROUP7")), onDisk);
+    EXPECT_EQ(LockOwner(), QCoreApplication::applicationPid());
+}
+
 TEST_F(SessionLock, ASessionThatCannotBeShownGivesItsLockBack) {
     Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
     ASSERT_TRUE(LoggedIn);
