@@ -257,6 +257,13 @@ QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
     return bevel;
 }
 
+void UseReadableDisabledText(QWidget* control) {
+    QPalette readable = control->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        readable.setColor(QPalette::Disabled, role, DisabledText);
+    control->setPalette(readable);
+}
+
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
     return Named(new QLineEdit(parent), name, geometry);
 }
@@ -266,9 +273,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items,
     list->setEditable(false);
     // A disabled list still shows a stored choice, such as the flask of a finished
     // preparation, so its text takes the readable grey too.
-    QPalette readable = list->palette();
-    readable.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
-    list->setPalette(readable);
+    UseReadableDisabledText(list);
     list->addItems(items);
     list->setCurrentIndex(0);
     return list;

@@ -22,6 +22,9 @@ inline const QColor Aqua{0, 255, 255};
 // The text of a disabled label, group title, check box or edit: plainly grey beside the
 // black of enabled text, yet 5:1 against aqua, so a view of stored work stays readable.
 inline const QColor DisabledText{96, 96, 96};
+// Gives `control` the readable grey for its disabled text in every text role, for
+// controls that are read while disabled (stored choices, step and export boxes).
+void UseReadableDisabledText(QWidget* control);
 
 struct ScreenStyle {
     QColor background = Aqua;

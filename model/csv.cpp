@@ -143,4 +143,20 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string ColumnNameOf(std::string_view field) {
+    std::string name(TrimBlanks(field));
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
 }  // namespace pelmora

@@ -32,6 +32,11 @@ struct CsvTable {
 // ends the reading.
 CsvTable ReadCsv(std::string_view text);
 
+// The text without the blanks and tabs at either end.
+std::string_view TrimBlanks(std::string_view text);
+// A header field as a column name: trimmed, and ASCII letters in lower case.
+std::string ColumnNameOf(std::string_view field);
+
 // The field as one CSV field: quoted when it holds a comma, a quote, a line break or
 // blanks at either end.
 std::string CsvField(std::string_view text);

@@ -15,22 +15,6 @@ namespace {
 constexpr std::size_t LabelCount = LabelColumns.size();
 constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(Trim(text));
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
 // Where "reference" and each label stand in the rows; other columns are ignored.
 struct ResultsHeader {
     std::size_t reference = NoColumn;
@@ -41,7 +25,7 @@ bool ReadHeader(const CsvRecord& record, ResultsHeader& header,
                 std::vector<LineProblem>& problems) {
     header.label.fill(NoColumn);
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        const std::string name = Lower(record.fields[i]);
+        const std::string name = ColumnNameOf(record.fields[i]);
         if (name == "reference")
             header.reference = i;
         for (std::size_t n = 0; n < LabelCount; ++n)
@@ -96,14 +80,14 @@ ResultsSheet ReadResults(std::string_view csvText) {
             return at < record.fields.size() ? std::string_view(record.fields[at])
                                              : std::string_view();
         };
-        ReportedResult result{record.line, std::string(Trim(field(header.reference))), {}};
+        ReportedResult result{record.line, std::string(TrimBlanks(field(header.reference))), {}};
         bool good = true;
         if (result.reference.empty()) {
             sheet.problems.push_back({record.line, "empty reference"});
             good = false;
         }
         for (std::size_t n = 0; n < LabelCount; ++n) {
-            const std::string_view text = Trim(field(header.label[n]));
+            const std::string_view text = TrimBlanks(field(header.label[n]));
             if (text.empty())
                 continue;
             const std::optional<double> value = ParseReal(text);

@@ -17,18 +17,6 @@ std::string ColumnName(std::size_t column) {
     return std::string(column < FirstPercent ? Texts[column] : LabelColumns[column - FirstPercent]);
 }
 
-std::string Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
 // In a message: the text in quotes, control characters shown as "?".
 std::string Quoted(std::string_view utf8) {
     std::string shown = "\"";
@@ -57,7 +45,7 @@ bool ReadHeader(const CsvRecord& record, Header& header, std::vector<LineProblem
     header.width = record.fields.size();
     const std::size_t before = problems.size();
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        const std::string name = Trimmed(record.fields[i]);
+        const std::string name = ColumnNameOf(record.fields[i]);
         std::size_t column = 0;
         while (column < ColumnCount && ColumnName(column) != name)
             ++column;

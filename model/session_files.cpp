@@ -22,14 +22,15 @@ void SetSessionsFolder(std::string folder) {
     Folder() = folder.empty() ? DefaultSessionsFolder : std::move(folder);
 }
 
-std::optional<std::string> SessionFilePath(std::string_view reference, std::string_view extension) {
+std::optional<std::string> SessionFilePathIn(std::string_view folder, std::string_view reference,
+                                             std::string_view extension) {
     for (char c : reference) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7F)
             return std::nullopt;
     }
-    std::string path = SessionsFolder();
-    if (path.back() != '/')
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/')
         path.push_back('/');
     path.append(reference);
     path.append(extension);

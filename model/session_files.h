@@ -14,9 +14,16 @@ const std::string& SessionsFolder();
 // An empty folder returns to "Sessions" under the working directory.
 void SetSessionsFolder(std::string folder);
 
-// Folder + "/" + reference + extension, or nothing when the reference could name a
+// `folder` + "/" + reference + extension, or nothing when the reference could name a
 // file outside that folder: path separators, a drive colon or control characters.
-std::optional<std::string> SessionFilePath(std::string_view reference, std::string_view extension);
+std::optional<std::string> SessionFilePathIn(std::string_view folder, std::string_view reference,
+                                             std::string_view extension);
+
+// The same in the sessions folder in use.
+inline std::optional<std::string> SessionFilePath(std::string_view reference,
+                                                  std::string_view extension) {
+    return SessionFilePathIn(SessionsFolder(), reference, extension);
+}
 
 inline std::optional<std::string> SessionFileName(std::string_view reference) {
     return SessionFilePath(reference, ".qvs");

@@ -63,10 +63,7 @@ QCheckBox* MakeStepCheckBox(QWidget* parent, const char* name, const QString& te
     box->setEnabled(false);
     // Never enabled, yet read all the time: the usual pale grey of a disabled control
     // is hard to read on the aqua background, so a darker grey is used.
-    QPalette readable = box->palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        readable.setColor(QPalette::Disabled, role, DisabledText);
-    box->setPalette(readable);
+    UseReadableDisabledText(box);
     return box;
 }
 

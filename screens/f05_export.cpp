@@ -47,16 +47,6 @@ void FitLabelToWidth(QLabel* label, int width) {
     label->adjustSize();
 }
 
-// The form's palette keeps text black in every state; a box of a measurement the
-// session does not have must look unavailable at a glance.
-void GreyWhenDisabled(QWidget* control) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledText);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
-    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
-    control->setPalette(palette);
-}
-
 }  // namespace
 
 TFRMEX::TFRMEX()
@@ -95,7 +85,9 @@ void TFRMEX::MakeCheckBoxes() {
             auto* box = new QCheckBox(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), this);
             box->setObjectName(CheckBoxName(m, k));
             box->setGeometry(ColumnLeft[m - 1], FirstRowTop + RowPitch * (k - 1), 48, 20);
-            GreyWhenDisabled(box);
+            // A box of a measurement the session does not have must look unavailable
+            // at a glance, and its number still be legible.
+            UseReadableDisabledText(box);
             // Its caption is only the number; the column heading says whose it is.
             box->setAccessibleDescription(QString::fromLatin1(ColumnHeadings[m - 1]));
             CheckBoxes[m][k] = box;

@@ -34,14 +34,13 @@ std::string UpperCaseUtf8(const std::string& utf8) {
 
 std::optional<QString> SessionFilePathIn(const QString& folder, const std::string& storedReference,
                                          const char* extension) {
-    // The model's rule decides which references are refused.
-    if (!SessionFilePath(storedReference, extension))
+    // The program's own rule names the file and refuses references that could leave the
+    // folder; its names are Latin-1, as the record's bytes are.
+    const std::optional<std::string> path =
+        pelmora::SessionFilePathIn(SessionsFolderForFileNames(folder), storedReference, extension);
+    if (!path)
         return std::nullopt;
-    // The record's bytes are Latin-1, as the program turns them into a file name.
-    return QDir(folder).filePath(
-        QString::fromLatin1(storedReference.data(),
-                            static_cast<qsizetype>(storedReference.size())) +
-        QLatin1String(extension));
+    return QString::fromLatin1(path->data(), static_cast<qsizetype>(path->size()));
 }
 
 std::optional<QByteArray> ReadFileBytes(const QString& path, QString& error, qint64 limit) {
