@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <array>
@@ -11,7 +12,8 @@
 #include <memory>
 
 #include "app/screen_form.h"
-#include "app/session_lock.h"
+#include "app/settings/session_lock.h"
+#include "app/settings/shared_folder.h"
 #include "model/session_files.h"
 
 namespace pelmora {
@@ -54,12 +56,13 @@ QString WithDisplayLineBreaks(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-std::optional<QString> SessionPathFor(const std::string& reference) {
-    const std::optional<std::string> name = SessionFileName(reference);
-    if (!name)
-        return std::nullopt;
-    return QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size()));
-}
+// The session file this seat read or last wrote, as it was then: a save over anything
+// else would throw away what another seat or the supervisor put there since.
+struct SessionFileSeen {
+    QString path;
+    FileIdentity identity;
+};
+std::optional<SessionFileSeen> seenSessionFile;
 
 }  // namespace
 
@@ -130,46 +133,76 @@ void EndProgram() {
     std::_Exit(0);
 }
 
+std::optional<QString> SessionFilePathFor(const std::string& reference, const char* extension) {
+    const std::optional<std::string> checked = SessionFilePath(reference, extension);
+    if (!checked)
+        return std::nullopt;
+    // The folder's name as the settings gave it, the reference's as the record holds it.
+    return QString::fromStdString(SessionsFolder()) + QLatin1Char('/') +
+           FromRecordString(reference) + QString::fromLatin1(extension);
+}
+
 bool LoadSession(const QString& reference) {
-    const std::optional<QString> path = SessionPathFor(ToRecordString(reference));
+    const std::optional<QString> path = SessionFilePathFor(ToRecordString(reference), ".qvs");
     if (!path)
         return false;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FolderRead read = ReadFolderFile(*path, static_cast<qint64>(SessionRecordSize));
+    // A short or damaged file must never be mixed into the record that is in memory (it
+    // may hold another student's work).
+    if (read.status != FolderRead::Done ||
+        read.bytes.size() != static_cast<qsizetype>(SessionRecordSize))
         return false;
-    // Read into a buffer first: a short or damaged file must never be mixed into the
-    // record that is in memory (it may hold another student's work).
     auto image = std::make_unique<TSessionRecord>();
-    char* bytes = reinterpret_cast<char*>(image.get());
-    qint64 got = 0;
-    while (got < static_cast<qint64>(SessionRecordSize)) {
-        const qint64 n = file.read(bytes + got, static_cast<qint64>(SessionRecordSize) - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    if (got != static_cast<qint64>(SessionRecordSize) || !IsPlausibleSessionRecord(*image))
+    std::memcpy(image.get(), read.bytes.constData(), SessionRecordSize);
+    if (!IsPlausibleSessionRecord(*image))
         return false;
     std::memcpy(&SessionRecord, image.get(), SessionRecordSize);
+    seenSessionFile = SessionFileSeen{QFileInfo(*path).absoluteFilePath(), read.identity};
     return true;
 }
 
-bool SaveSession() {
-    if (!SessionLockStillHeld()) {
-        InfoBox(QStringLiteral(
-            "This session has been opened on another computer since this one last saved "
-            "it.\r\nThis step was not saved, so that the work done there is kept.\r\n"
-            "Log Out here and go on where the session is open."));
-        return false;
+void ForgetLoadedSession() {
+    seenSessionFile.reset();
+}
+
+SaveResult SaveSessionResult() {
+    const std::optional<QString> path =
+        SessionFilePathFor(SessionRecord.SessionReference.str(), ".qvs");
+    if (path && seenSessionFile && seenSessionFile->path == QFileInfo(*path).absoluteFilePath()) {
+        QString error;
+        const FolderEntry now = LookAt(*path, &error);
+        // Out of reach (a share that dropped): nothing is written until it is back.
+        if (!error.isEmpty()) {
+            InfoBox(QStringLiteral("File creation failed."));
+            return SaveResult::Failed;
+        }
+        // A file removed since is written again; one that another seat or the supervisor
+        // replaced, or a lock another seat took, is theirs.
+        const bool replaced = now.kind == FolderEntry::Other ||
+                              (now.kind == FolderEntry::Regular &&
+                               !(now.identity == seenSessionFile->identity));
+        if (replaced || !SessionLockStillHeld()) {
+            InfoBox(QStringLiteral(
+                "This session has been opened on another computer since this one last saved "
+                "it.\r\nThis step was not saved, so that the work done there is kept.\r\n"
+                "Log Out here and go on where the session is open."));
+            return SaveResult::Superseded;
+        }
     }
-    const std::optional<QString> path = SessionPathFor(SessionRecord.SessionReference.str());
     const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(&SessionRecord),
                                                      static_cast<qsizetype>(SessionRecordSize));
-    if (!path || !WriteFileAtomically(*path, image)) {
+    const std::optional<FileIdentity> written =
+        path ? ReplaceFolderFile(*path, image, FileSharing::Group) : std::nullopt;
+    if (!written) {
         InfoBox(QStringLiteral("File creation failed."));
-        return false;
+        return SaveResult::Failed;
     }
-    return true;
+    seenSessionFile = SessionFileSeen{QFileInfo(*path).absoluteFilePath(), *written};
+    return SaveResult::Saved;
+}
+
+bool SaveSession() {
+    return SaveSessionResult() == SaveResult::Saved;
 }
 
 void ResetSession() {

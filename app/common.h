@@ -51,12 +51,27 @@ bool ConfirmBox(const QString& text);  // Yes/No with the exclamation icon; true
 void InfoBox(const QString& text);     // OK with the information icon
 void EndProgram();                     // ends the process at once, saving nothing
 
-// Reads "Sessions/<reference>.qvs" into SessionRecord when it is a complete, plausible
-// record; otherwise SessionRecord keeps its content. True when the record was taken.
+// The path of `reference` + `extension` ("<folder>/<reference>.qvs") in the sessions
+// folder, or nothing when the reference could name a file outside it.
+std::optional<QString> SessionFilePathFor(const std::string& reference, const char* extension);
+
+// Reads "<sessions folder>/<reference>.qvs" into SessionRecord when it is a complete,
+// plausible record, and remembers which file that was; otherwise SessionRecord keeps its
+// content. True when the record was taken.
 bool LoadSession(const QString& reference);
-// Writes SessionRecord to the file named by SessionReference, replacing the old file
-// in one step. On failure shows "File creation failed." once and returns false.
-bool SaveSession();
+// Forgets the file LoadSession read: the next save writes a new session file.
+void ForgetLoadedSession();
+
+enum class SaveResult {
+    Saved,
+    Failed,      // "File creation failed." was shown; the save can be tried again
+    Superseded,  // the file or the lock changed since this seat read it: nothing written
+};
+// Writes SessionRecord to the file named by SessionReference, replacing the old file in
+// one step, unless the file this seat read is no longer there as it was (another seat
+// or the supervisor replaced it). Shows why when nothing was saved.
+SaveResult SaveSessionResult();
+bool SaveSession();  // true when saved
 void ResetSession();
 
 // Strings in the record are single bytes (Latin-1); anything else becomes "?".

@@ -71,6 +71,13 @@ SessionSummary SummariseSession(std::string_view leading, std::uint64_t fileSize
     return summary;
 }
 
+bool HoldsWork(const SessionSummary& summary) {
+    return std::any_of(summary.materials.begin(), summary.materials.end(),
+                       [](const MaterialProgress& p) {
+                           return p.stock || p.solutions > 0 || p.spectra > 0;
+                       });
+}
+
 std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize) {
     switch (summary.state) {
         case SessionFileState::Session:

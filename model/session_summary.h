@@ -44,6 +44,9 @@ struct SessionSummary {
 SessionSummary SummariseSession(std::string_view leading, std::uint64_t fileSize,
                                 std::string_view fileReference);
 
+// Whether the student has done any step: a stock solution, a solution or a spectrum.
+bool HoldsWork(const SessionSummary& summary);
+
 // A few words for a file that is not a plausible session ("damaged", ...).
 std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize);
 

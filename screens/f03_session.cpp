@@ -13,7 +13,7 @@
 
 #include "app/accessibility.h"
 #include "app/common.h"
-#include "app/session_lock.h"
+#include "app/settings/session_lock.h"
 #include "app/settings/supervisor_settings.h"
 #include "model/session_edits.h"
 #include "model/session_files.h"
@@ -23,15 +23,20 @@ namespace {
 
 const QString InvalidStudentLogin = QStringLiteral("Invalid Student Login.");
 
-QString SessionOpenElsewhere(const QString& host) {
+// `staleIn`: how long the other seat's lock must stay untouched before it is taken
+// over, counted from the first refusal, so a student who keeps trying sees it shrink.
+QString SessionOpenElsewhere(const QString& host, std::chrono::seconds staleIn) {
     const QString computer = host.isEmpty() ? QStringLiteral("another computer")
                                             : QStringLiteral("the computer \"%1\"").arg(host);
+    const auto minutes = std::max<std::int64_t>(
+        1, std::chrono::ceil<std::chrono::minutes>(staleIn).count());
     return QStringLiteral(
                "This session is already open on %1.\r\n"
                "Log Out there first, then log in here.\r\n"
                "If that computer was switched off without logging out, the session opens "
-               "again after %2 minutes.")
-        .arg(computer, QString::number(SessionLockStaleTime.count()));
+               "again after %2 %3.")
+        .arg(computer, QString::number(minutes),
+             minutes == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
 }
 
 const QString HelpText = QStringLiteral(
@@ -334,28 +339,33 @@ void TFRMSC::ButtonA1Click() {
 void TFRMSC::ButtonA2Click() {
     const QString reference = EditA1->text();
     // A reference that could name a file outside the sessions folder opens nothing.
-    if (!SessionFileName(ToRecordString(reference))) {
+    const std::optional<QString> path = SessionFilePathFor(ToRecordString(reference), ".qvs");
+    if (!path) {
         InfoBox(InvalidStudentLogin);
         return;
     }
     // The lock comes before the file is read, so that the record read is the last one
     // the previous seat saved before letting go.
-    const SessionLockResult seat = TakeSessionLock(reference);
+    const SessionLockResult seat = TakeSessionLock(*path);
     const auto before = std::make_unique<TSessionRecord>(SessionRecord);
-    LoadSession(reference);
+    // Only the file itself can let a student in: a record still in memory from an
+    // earlier login must never stand in for one that cannot be read now.
+    const bool loaded = LoadSession(reference);
     if (reference.isEmpty())
         SessionRecord.SessionReference.assign("Dummy");  // an empty reference never matches
     // Only the right password learns that the session is open elsewhere: a wrong one
     // gets the same answer whether the session is open or not.
-    if (!StudentLoginMatches(reference, EditA2->text())) {
+    if (!loaded || !StudentLoginMatches(reference, EditA2->text())) {
         if (seat.outcome == SessionLockResult::Taken)
             ReleaseSessionLock();
+        ForgetLoadedSession();
         InfoBox(InvalidStudentLogin);
         return;
     }
     if (seat.outcome == SessionLockResult::HeldElsewhere) {
         SessionRecord = *before;
-        InfoBox(SessionOpenElsewhere(seat.host));
+        ForgetLoadedSession();
+        InfoBox(SessionOpenElsewhere(seat.host, seat.staleIn));
         return;
     }
     LabelA4->setText(FromRecordString(SessionRecord.StudentName.str()));
@@ -453,7 +463,11 @@ void TFRMSC::ButtonM2Click() {
 void TFRMSC::ButtonM3Click() {
     if (!ConfirmBox(QStringLiteral("This will end your session.\r\nAre you sure?")))
         return;
-    SaveSession();
+    // A save that failed leaves the student logged in with the work in memory, to try
+    // again; a session taken over by another seat is left to that seat.
+    if (SaveSessionResult() == SaveResult::Failed)
+        return;
+    ForgetLoadedSession();
     ResetSession();
     LoggedIn = false;
     ReleaseSessionLock();

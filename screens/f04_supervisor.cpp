@@ -8,8 +8,11 @@
 
 #include "app/accessibility.h"
 #include "app/common.h"
+#include "app/settings/session_lock.h"
+#include "app/settings/shared_folder.h"
 #include "model/session_creation.h"
 #include "model/session_files.h"
+#include "model/session_summary.h"
 #include "screens/f03_session.h"
 
 namespace pelmora {
@@ -145,10 +148,62 @@ void TFRMSU::Button1Click() {
         InfoBox(QStringLiteral("Invalid value."));
         return;
     }
-    if (SaveSession())
-        InfoBox(QStringLiteral("Session file created."));
+    const std::optional<QString> path =
+        SessionFilePathFor(SessionRecord.SessionReference.str(), ".qvs");
+    if (!path)
+        return;
+    // Held while the file is replaced, so that no seat opens the session half-way.
+    const SessionReplacementLock replacing(*path);
+    if (replacing.openElsewhere()) {
+        InfoBox(SessionOpenMessage(replacing.host()));
+        return;
+    }
+    if (!ReplacementConfirmed(*path))
+        return;
+    ForgetLoadedSession();
+    if (!SaveSession())
+        return;
+    InfoBox(QStringLiteral("Session file created."));
     if (CheckBox1->isChecked())
         WriteTextRecord();
+}
+
+QString TFRMSU::SessionOpenMessage(const QString& host) const {
+    const QString computer = host.isEmpty() ? QStringLiteral("another computer")
+                                            : QStringLiteral("the computer \"%1\"").arg(host);
+    return QStringLiteral(
+               "The session %1 is open on %2.\r\nIts file was not replaced.\r\n"
+               "Ask the student to Log Out there first.")
+        .arg(EditB1->text(), computer);
+}
+
+// A reference typed by mistake must not wipe another student's session: an existing
+// file is replaced only when the supervisor says so, told whether it holds work.
+bool TFRMSU::ReplacementConfirmed(const QString& path) const {
+    const FolderRead existing =
+        ReadFolderFile(path, static_cast<qint64>(SessionSummaryBytes));
+    if (existing.status == FolderRead::Missing)
+        return true;
+    const QString reference = EditB1->text();
+    QString state;
+    if (existing.status != FolderRead::Done) {
+        state = QStringLiteral("A file of the session %1 exists but cannot be read as a session.")
+                    .arg(reference);
+    } else {
+        const FolderEntry entry = LookAt(path);
+        const SessionSummary summary = SummariseSession(
+            std::string_view(existing.bytes.constData(),
+                             static_cast<std::size_t>(existing.bytes.size())),
+            static_cast<std::uint64_t>(entry.identity.size), SessionRecord.SessionReference.str());
+        state = HoldsWork(summary)
+                    ? QStringLiteral("The session %1 already exists, and its student has done "
+                                     "work in it.\r\nReplacing it erases that work.")
+                          .arg(reference)
+                    : QStringLiteral("The session %1 already exists; no work has been done in "
+                                     "it yet.")
+                          .arg(reference);
+    }
+    return ConfirmBox(state + QStringLiteral("\r\nReplace it?"));
 }
 
 SessionTexts TFRMSU::TypedTexts() const {
@@ -183,13 +238,12 @@ void TFRMSU::WriteTextRecord() {
     const std::array<QLineEdit*, 4> edits = PercentageEdits();
     for (std::size_t n = 0; n < 4; ++n)
         fields.percent[n] = ToRecordString(edits[n]->text());
-    const std::optional<std::string> path = SessionTextRecordName(fields.reference);
+    const std::optional<QString> path = SessionFilePathFor(fields.reference, ".txt");
     const std::string text = SessionTextRecord(fields);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-    // A supervisor who was told nothing would hand out a record that does not exist.
-    if (!path ||
-        !WriteFileAtomically(
-            QString::fromLatin1(path->data(), static_cast<qsizetype>(path->size())), bytes))
+    // The record holds the hidden percentages: it is for the supervisor alone. A
+    // supervisor who was told nothing would hand out a record that does not exist.
+    if (!path || !ReplaceFolderFile(*path, bytes, FileSharing::OwnerOnly))
         InfoBox(QStringLiteral("Text record creation failed."));
 }
 

@@ -59,6 +59,8 @@ private:
     SessionTexts TypedTexts() const;
     void ShowStoredTexts(int percentsStored);
     void WriteTextRecord();
+    QString SessionOpenMessage(const QString& host) const;
+    bool ReplacementConfirmed(const QString& path) const;
 };
 
 }  // namespace pelmora

@@ -1,7 +1,7 @@
 // One seat per session: this test program is one seat, the session_lock_seat program a
 // second one on the same sessions folder, both logging in through the session control
 // screen. Lock files of other computers are written by hand in Qt's own format.
-#include "app/session_lock.h"
+#include "app/settings/session_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
