@@ -161,9 +161,8 @@ void TFRMSU::Button1Click() {
     if (!ReplacementConfirmed(*path))
         return;
     ForgetLoadedSession();
-    if (!SaveSession())
-        return;
-    InfoBox(QStringLiteral("Session file created."));
+    if (SaveSession())
+        InfoBox(QStringLiteral("Session file created."));
     if (CheckBox1->isChecked())
         WriteTextRecord();
 }

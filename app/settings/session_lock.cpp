@@ -88,12 +88,17 @@ QTimer* RefreshTimer() {
     return timer;
 }
 
+// False once something else stands at the lock's name: another program's lock (taken
+// over while this computer slept) or anything planted there. A lock that is merely gone
+// (removed by hand, or with a share that dropped) tells nothing of other seats; the
+// session file's own identity shows whether anyone saved since.
 bool StillOurs(const HeldLock& held) {
     if (held.lost)
         return false;
     const std::optional<LockSnapshot> now = Snapshot(held.path);
-    return now && now->identity.SameFile(held.taken.identity) &&
-           now->contents == held.taken.contents;
+    if (!now)
+        return LookAt(held.path).kind == FolderEntry::Missing;
+    return now->identity.SameFile(held.taken.identity) && now->contents == held.taken.contents;
 }
 
 // A new QLockFile that judges staleness by the life of a process on this computer

@@ -42,9 +42,10 @@ SessionLockResult TakeSessionLock(const QString& sessionPath);
 // Safe to call at any time, with or without a lock held; a lock that is no longer this
 // program's is left to its owner.
 void ReleaseSessionLock();
-// False once the lock this program took is no longer its own (taken over while this
-// computer slept or hung, or removed): a save then could write this seat's older copy
-// over another seat's work. True while no lock is held at all.
+// False once another lock stands where this program's was (taken over while this
+// computer slept or hung): a save then could write this seat's older copy over another
+// seat's work. A lock that is only gone is not taken again, and not counted as lost.
+// True while no lock is held at all.
 bool SessionLockStillHeld();
 // Marks the lock as alive; a timer calls it every refresh interval while a lock is held.
 void RefreshSessionLock();

@@ -1,5 +1,8 @@
 #include "app/settings/sessions_folder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,10 +14,13 @@ const QString Group = QStringLiteral("Sessions");
 const QString FolderKey = QStringLiteral("Sessions/Folder");
 const QString DefaultFolderName = QStringLiteral("Sessions");
 
-// The session file names carry the folder as Latin-1 bytes (the code page of the
-// session record's strings), so a folder name beyond Latin-1 would name another folder.
-bool FileNamesCanCarry(const QString& path) {
-    return QString::fromLatin1(path.toLatin1()) == path;
+const QString AccountPlaceholder = QStringLiteral("%u");
+
+// The account is looked up by the process's own user id: the environment's USER or
+// LOGNAME are the caller's to set.
+QString AccountName() {
+    const struct passwd* entry = ::getpwuid(::geteuid());
+    return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
 
 SessionsFolderChoice Failed(SessionsFolderChoice choice, const QString& error) {
@@ -30,6 +36,14 @@ SessionsFolderChoice FromSetting(const ScopeSettings& chosen) {
     if (choice.named.isEmpty())
         return Failed(choice, QStringLiteral("the %1 setting of the sessions folder in %2 is empty")
                                   .arg(SourceName(chosen.scope), chosen.path));
+    if (choice.named.contains(AccountPlaceholder)) {
+        const QString account = AccountName();
+        if (account.isEmpty())
+            return Failed(choice, QStringLiteral("this account has no login name for the sessions "
+                                                 "folder %1")
+                                      .arg(choice.named));
+        choice.named = ExpandAccount(choice.named, account);
+    }
     if (!QFileInfo(choice.named).isDir())
         return Failed(choice,
                       QStringLiteral("the sessions folder %1 (%2 setting in %3) does not exist")
@@ -66,29 +80,48 @@ SessionsFolderChoice ResolveSessionsFolder(FolderCreation creation) {
         choice.source = chosen.scope;
         return Failed(choice, chosen.error);
     }
-    choice = chosen.settings ? FromSetting(chosen) : BuiltIn(creation);
-    if (choice.error.isEmpty() && !FileNamesCanCarry(choice.path))
-        return Failed(choice,
-                      QStringLiteral("the name of the sessions folder %1 has characters that "
-                                     "session file names cannot carry")
-                          .arg(choice.path));
-    return choice;
+    return chosen.settings ? FromSetting(chosen) : BuiltIn(creation);
+}
+
+QString ExpandAccount(const QString& folder, const QString& account) {
+    return QString(folder).replace(AccountPlaceholder, account);
+}
+
+std::optional<QString> SessionsFolderPattern() {
+    const ScopeSettings chosen = ChooseScope(Group);
+    if (!chosen.error.isEmpty() || !chosen.settings)
+        return std::nullopt;
+    const QString named = chosen.settings->value(FolderKey).toString();
+    if (!named.contains(AccountPlaceholder))
+        return std::nullopt;
+    return named;
+}
+
+QString SessionsFolderForAccount(const QString& account) {
+    if (const std::optional<QString> pattern = SessionsFolderPattern())
+        return ExpandAccount(*pattern, account);
+    return ResolveSessionsFolder(FolderCreation::DoNotCreate).path;
 }
 
 std::string SessionsFolderForFileNames(const QString& path) {
-    return path.toLatin1().toStdString();
+    return path.toStdString();
 }
 
 QString WriteSessionsFolder(SettingSource scope, const QString& folder) {
     if (folder.isEmpty())
         return WriteSettings(scope, Group, {{FolderKey, QVariant()}});
-    const QFileInfo info(folder);
+    // A folder per account: the folder that holds them must exist; each account's own
+    // is made when its sessions are created.
+    const qsizetype placeholder = folder.indexOf(AccountPlaceholder);
+    const QString existing =
+        placeholder < 0 ? folder : folder.left(placeholder).section(QLatin1Char('/'), 0, -2);
+    const QFileInfo info(existing.isEmpty() ? QStringLiteral("/") : existing);
     if (!info.isDir())
-        return QStringLiteral("%1 is not a folder; create it first").arg(folder);
-    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
-    if (!FileNamesCanCarry(absolute))
-        return QStringLiteral("the name %1 has characters that session file names cannot carry")
-            .arg(absolute);
+        return QStringLiteral("%1 is not a folder; create it first").arg(info.filePath());
+    if (placeholder >= 0 && QDir::isRelativePath(folder))
+        return QStringLiteral("a folder per account (%1) must be given from the root: %2")
+            .arg(AccountPlaceholder, folder);
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     return WriteSettings(scope, Group, {{FolderKey, absolute}});
 }
 

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "app/settings/settings_scopes.h"
 
@@ -31,7 +33,16 @@ enum class FolderCreation { CreateDataLocation, DoNotCreate };
 SessionsFolderChoice ResolveSessionsFolder(
     FolderCreation creation = FolderCreation::CreateDataLocation);
 
-// The folder as the session file names (model/session_files.h) carry it.
+// The setting may name a folder per account: "%u" in it stands for the login name of
+// the account that runs the program (/srv/pelmora/sessions/%u).
+QString ExpandAccount(const QString& folder, const QString& account);
+// The setting as written, "%u" and all, when it names a folder per account.
+std::optional<QString> SessionsFolderPattern();
+// The folder of `account`'s sessions: the setting with "%u" replaced, or the one
+// folder every account shares.
+QString SessionsFolderForAccount(const QString& account);
+
+// The folder as the session file names (model/session_files.h) carry it: UTF-8.
 std::string SessionsFolderForFileNames(const QString& path);
 
 // Stores `folder` (made absolute; it must exist) as the scope's sessions folder, or

@@ -265,20 +265,19 @@ TEST_F(SessionControl, AStudentWorksThroughTheWorkflow) {
     EXPECT_EQ(FRMSC->LabelA4->text(), QString());
     EXPECT_EQ(ReadRecordFile(SessionPath("GROUP7"))->CurrentMaterial, 4);
 
-    // The strings of the last session stay in memory: the same login works even
-    // with the file gone, and the next save writes it again.
+    // The strings of the last session stay in memory, but only the file lets a student
+    // in: with it gone (or out of reach), the login fails and nothing is written.
     ASSERT_TRUE(QFile::remove(SessionPath("GROUP7")));
     Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
-    EXPECT_TRUE(LoggedIn);
-    EXPECT_EQ(SessionRecord.CurrentMaterial, 1);
-    dialogs.AnswerYes();
-    FRMSC->ButtonM3->click();
-    EXPECT_NE(ReadRecordFile(SessionPath("GROUP7")), nullptr);
+    EXPECT_FALSE(LoggedIn);
+    EXPECT_EQ(dialogs.infos, QStringList{QStringLiteral("Invalid Student Login.")});
+    EXPECT_FALSE(QFile::exists(SessionPath("GROUP7")));
+    dialogs.infos.clear();
 
     EXPECT_EQ(dialogs.questions,
               QStringList({SpectrumQuestion, SpectrumQuestion, SolutionQuestion, SolutionQuestion,
                            StockQuestion, StockQuestion, ResetQuestion, ResetQuestion,
-                           LogOutQuestion, LogOutQuestion}));
+                           LogOutQuestion}));
     EXPECT_TRUE(dialogs.infos.isEmpty()) << dialogs.infos.join(" | ").toStdString();
 }
 
@@ -434,9 +433,22 @@ TEST_F(SessionControl, AFailedSaveIsReportedAndTheWorkGoesOnInMemory) {
     EXPECT_EQ(SessionRecord.SpectrumMeasured[1][1], 0);
     EXPECT_EQ(EnabledSteps(), QStringList({"ComboBoxB1", "ButtonB1V", "ButtonB1D", "ComboBoxB2",
                                            "ButtonB2V", "ButtonB2D", "ButtonB3G"}));
+    // A Log Out whose save fails keeps the student in, with the work, to try again.
+    dialogs.infos.clear();
     dialogs.AnswerYes();
     FRMSC->ButtonM3->click();
-    EXPECT_FALSE(LoggedIn) << "Log Out still logs out";
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_EQ(dialogs.infos, QStringList{QStringLiteral("File creation failed.")});
+    EXPECT_EQ(SessionRecord.SpectrumMeasured[1][1], 0);
+    EXPECT_EQ(FRMSC->LabelA4->text(), QStringLiteral("Ann Lee"));
+
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Sessions")));  // the share is back
+    dialogs.AnswerYes();
+    FRMSC->ButtonM3->click();
+    EXPECT_FALSE(LoggedIn);
+    auto saved = ReadRecordFile(SessionPath("GROUP7"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->SpectrumMeasured[1][1], 0) << "the work done meanwhile is in the file";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/common.h"
 #include "support/scripted.h"
+#include "tests/screens/session_screens_helpers.h"
 
 namespace pelmora {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using testing::ReadWholeFile;
 using testing::ScriptedDialogs;
 using testing::TemporaryWorkingDirectory;
+using testing::WriteFile;
 
 // A complete file of random bytes whose selection fields are in range.
 QByteArray PlausibleImage(std::uint32_t seed) {
@@ -29,12 +31,6 @@ QByteArray PlausibleImage(std::uint32_t seed) {
     for (std::int32_t& k : record->CurrentMeasurement)
         k = 7;
     return bytes;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 QByteArray RecordBytes() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -17,13 +18,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
 
+#include "app/settings/shared_folder.h"
 #include "screens/f03_session.h"
 #include "screens/screens.h"
 #include "support/scripted.h"
+#include "tests/screens/seat_process.h"
 #include "tests/screens/session_screens_helpers.h"
 
 namespace pelmora {
@@ -46,64 +50,6 @@ QString OpenOnThisComputer() {
     return OpenElsewhere(QStringLiteral("the computer \"") + QSysInfo::machineHostName() +
                          QStringLiteral("\""));
 }
-
-// The state the other seat reports after each command.
-struct SeatState {
-    bool loggedIn = false;
-    QString reference;  // EditA1
-    QString password;   // EditA2
-    QString inMemory;   // SessionReference of its record
-    bool stockMade = false;
-    QString messages;  // joined by " | ", line breaks as "\n"
-};
-
-// The other seat: a program of its own in the same working directory.
-class OtherSeat {
-public:
-    OtherSeat() {
-        process.setProgram(QStringLiteral(SESSION_LOCK_SEAT));
-        process.setWorkingDirectory(QDir::currentPath());
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start();
-        EXPECT_TRUE(process.waitForStarted());
-    }
-    ~OtherSeat() {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(10000))
-            process.kill();
-    }
-    OtherSeat(const OtherSeat&) = delete;
-    OtherSeat& operator=(const OtherSeat&) = delete;
-
-    SeatState Send(const QString& command) {
-        process.write((command + QLatin1Char('\n')).toUtf8());
-        while (!process.canReadLine())
-            if (!process.waitForReadyRead(10000)) {
-                ADD_FAILURE() << "no answer to " << command.toStdString();
-                return {};
-            }
-        const QStringList fields = QString::fromUtf8(process.readLine()).chopped(1).split('\t');
-        if (fields.size() != 6) {
-            ADD_FAILURE() << "garbled answer to " << command.toStdString();
-            return {};
-        }
-        return {fields[0] == QStringLiteral("1"), fields[1], fields[2], fields[3],
-                fields[4] == QStringLiteral("1"), fields[5]};
-    }
-    // Sends a command that ends the program; true when it ended normally.
-    bool SendLast(const QString& command) {
-        process.write((command + QLatin1Char('\n')).toUtf8());
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
-    }
-    void Kill() {
-        process.kill();  // SIGKILL
-        process.waitForFinished(10000);
-    }
-
-private:
-    QProcess process;
-};
 
 QString Transported(QString message) {
     return message.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
@@ -248,46 +194,64 @@ TEST_F(SessionLock, ALockLeftByAKilledProgramIsTakenOverAtOnce) {
 }
 
 // A lock file as a program on another computer writes it: pid, program, computer,
-// machine id, boot id. Its process cannot be checked from here, only its age.
-TEST_F(SessionLock, ALockFromAnotherComputerHoldsUntilItGoesStale) {
+// machine id, boot id. Its process cannot be checked from here, and its time stamp is
+// that computer's clock: only a lock that this program has seen unchanged for 5 minutes
+// of its own clock is taken over.
+TEST_F(SessionLock, ALockFromAnotherComputerIsTakenOnlyWhenSeenUnchangedForFiveMinutes) {
     const QByteArray fromLab07 =
         "4242\npelmora\nLAB-PC-07\n0123456789abcdef0123456789abcdef\nboot-of-lab-07\n";
-    struct Case {
-        const char* name;
-        QByteArray contents;
-        std::chrono::seconds age;
-        QString refusal;  // empty: the login goes through
+    const QString lab07 = QStringLiteral("the computer \"LAB-PC-07\"");
+    std::chrono::milliseconds now{1000h};
+    SetSessionLockClock([&now] { return now; });
+    struct ResetClock {
+        ~ResetClock() { SetSessionLockClock({}); }
+    } resetClock;
+    const auto writeLock = [](const QByteArray& contents, std::chrono::seconds age) {
+        QFile file(LockPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+        file.close();
+        SetAge(LockPath, age);
     };
-    const Case cases[] = {
-        {"fresh", fromLab07, 0s, OpenElsewhere(QStringLiteral("the computer \"LAB-PC-07\""))},
-        {"refreshed 4 minutes ago", fromLab07, 4min,
-         OpenElsewhere(QStringLiteral("the computer \"LAB-PC-07\""))},
-        {"unreadable", QByteArray(), 0s, OpenElsewhere(QStringLiteral("another computer"))},
-        {"untouched for 6 minutes", fromLab07, 6min, QString()},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        {
-            QFile file(LockPath);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.contents);
-        }
-        SetAge(LockPath, c.age);
+    const auto refused = [&](const QString& computer, int minutes) {
         dialogs.infos.clear();
-        const QByteArray memory = RecordBytes();
         Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
-        if (c.refusal.isEmpty()) {
-            EXPECT_TRUE(LoggedIn);
-            EXPECT_TRUE(dialogs.infos.isEmpty());
-            EXPECT_EQ(LockOwner(), QCoreApplication::applicationPid());
-            continue;
-        }
         EXPECT_FALSE(LoggedIn);
-        EXPECT_EQ(dialogs.infos, QStringList{c.refusal});
+        QString expected = OpenElsewhere(computer);
+        if (minutes != 5)
+            expected.replace(QStringLiteral("after 5 minutes"),
+                             QStringLiteral("after %1 minute%2")
+                                 .arg(minutes)
+                                 .arg(minutes == 1 ? "" : "s"));
+        EXPECT_EQ(dialogs.infos, QStringList{expected});
+    };
+    // Clocks an hour apart either way change nothing while the owner keeps the lock fresh.
+    for (const std::chrono::seconds skew : {std::chrono::seconds(-1h), std::chrono::seconds(1h)}) {
+        SCOPED_TRACE(skew.count());
+        writeLock(fromLab07, skew);
+        const QByteArray memory = RecordBytes();
+        refused(lab07, 5);
         EXPECT_TRUE(RecordBytes() == memory);
-        EXPECT_EQ(ReadWholeFile(LockPath), c.contents) << "the other computer's lock stays";
-        ASSERT_TRUE(QFile::remove(LockPath));
+        now += 3min + 30s;
+        refused(lab07, 2);
+        writeLock(fromLab07, skew - 1min);  // its owner touches it: seen anew
+        now += 3min;
+        refused(lab07, 5);
+        now += 4min;
+        refused(lab07, 1);
+        EXPECT_EQ(ReadWholeFile(LockPath), fromLab07) << "the other computer's lock stays";
+        now += 1min;
+        dialogs.infos.clear();
+        Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+        EXPECT_TRUE(LoggedIn) << "unchanged for 5 minutes: left behind";
+        EXPECT_TRUE(dialogs.infos.isEmpty());
+        EXPECT_EQ(LockOwner(), QCoreApplication::applicationPid());
+        LogOut();
+        EXPECT_FALSE(QFile::exists(LockPath));
     }
+    // A lock that says nothing readable still holds, for another computer.
+    writeLock(QByteArray(), 0s);
+    refused(QStringLiteral("another computer"), 5);
 }
 
 TEST_F(SessionLock, TheOwnerKeepsItsLockFresh) {
@@ -319,7 +283,7 @@ TEST_F(SessionLock, TheOwnerKeepsItsLockFresh) {
 
 // A seat that slept past the stale time finds its session taken over: its saves would
 // write its older copy over the new seat's work, so they are refused with a word, and
-// its Log Out leaves the new owner's lock alone. A lock removed by hand is taken again.
+// its Log Out leaves the new owner's lock alone.
 TEST_F(SessionLock, ASeatWhoseLockWasTakenOverSavesNothing) {
     const QByteArray fromLab07 =
         "4242\npelmora\nLAB-PC-07\n0123456789abcdef0123456789abcdef\nboot-of-lab-07\n";
@@ -344,16 +308,31 @@ TEST_F(SessionLock, ASeatWhoseLockWasTakenOverSavesNothing) {
     EXPECT_EQ(ReadWholeFile(SessionPath("GROUP7")), onDisk);
     EXPECT_EQ(ReadWholeFile(LockPath), fromLab07) << "the new owner's lock stays";
 
-    ASSERT_TRUE(QFile::remove(LockPath));
-    dialogs.infos.clear();
+}
+
+// Seat A's lock is removed; seat B logs in, saves a deletion and logs out, which removes
+// B's lock. A then finds no lock at all: it must neither take one quietly nor save its
+// older copy over B's work.
+TEST_F(SessionLock, ATakeoverFollowedByAReleaseKeepsTheNewSeatsWork) {
     Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
     ASSERT_TRUE(LoggedIn);
     ASSERT_TRUE(QFile::remove(LockPath));
+    OtherSeat seatB;
+    ASSERT_TRUE(seatB.Send(QStringLiteral("login GROUP7 Tulip")).loggedIn);
+    EXPECT_FALSE(seatB.Send(QStringLiteral("delete-stock")).stockMade);
+    EXPECT_FALSE(seatB.Send(QStringLiteral("logout")).loggedIn);
+    ASSERT_FALSE(QFile::exists(LockPath));
+    const QByteArray workOfB = ReadWholeFile(SessionPath("GROUP7"));
+    EXPECT_EQ(ReadRecordFile(SessionPath("GROUP7"))->StockPrepared[1], 0);
+
     dialogs.AnswerYes();
-    FRMSC->ButtonB1D->click();
-    EXPECT_TRUE(dialogs.infos.isEmpty()) << dialogs.infos.join('|').toStdString();
-    EXPECT_NE(ReadWholeFile(SessionPath("GROUP7")), onDisk);
-    EXPECT_EQ(LockOwner(), QCoreApplication::applicationPid());
+    FRMSC->ButtonM3->click();  // A's Log Out
+    EXPECT_FALSE(LoggedIn);
+    ASSERT_EQ(dialogs.infos.size(), 1);
+    EXPECT_TRUE(dialogs.infos[0].startsWith(
+        QStringLiteral("This session has been opened on another computer")));
+    EXPECT_EQ(ReadWholeFile(SessionPath("GROUP7")), workOfB);
+    EXPECT_FALSE(QFile::exists(LockPath)) << "no lock taken again";
 }
 
 TEST_F(SessionLock, ASessionThatCannotBeShownGivesItsLockBack) {
@@ -398,10 +377,78 @@ TEST_F(SessionLock, AReadOnlySessionsFolderLogsInAsBefore) {
     EXPECT_EQ(FRMSC->LabelA4->text(), QStringLiteral("Ann Lee"));
     EXPECT_FALSE(QFile::exists(LockPath));
     LogOut();
-    EXPECT_FALSE(LoggedIn);
+    EXPECT_TRUE(LoggedIn) << "a Log Out that could not save keeps the work";
     EXPECT_EQ(dialogs.infos, QStringList{QStringLiteral("File creation failed.")});
+    LoggedIn = false;
     QFile::setPermissions(cwd.sessionsPath(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+
+// Links and special files planted at a session's or a lock's name: nothing is written
+// through a link, nothing waits on a pipe, and a lock is a regular file or nothing.
+TEST_F(SessionLock, LinksAndSpecialFilesAreNeverFollowed) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("teacher.txt"));
+    WriteFile(target, "the teacher's own file\n");
+    const auto plantLink = [](const QString& to, const QString& at) {
+        QFile::remove(at);
+        ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()),
+                  0);
+    };
+    const auto plantPipe = [](const QString& at) {
+        QFile::remove(at);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0660), 0);
+    };
+    const QByteArray session = ReadWholeFile(SessionPath("GROUP7"));
+
+    // At the lock's name: a link (to a file, and dangling) or a pipe is replaced by the lock.
+    for (const char* planted : {"link", "dangling link", "pipe"}) {
+        SCOPED_TRACE(planted);
+        const QString name(QString::fromLatin1(planted));
+        if (name == QStringLiteral("link"))
+            plantLink(target, LockPath);
+        else if (name == QStringLiteral("dangling link"))
+            plantLink(elsewhere.filePath(QStringLiteral("none")), LockPath);
+        else
+            plantPipe(LockPath);
+        Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+        EXPECT_TRUE(LoggedIn);
+        ASSERT_EQ(LookAt(LockPath).kind, FolderEntry::Regular);
+        EXPECT_EQ(LockOwner(), QCoreApplication::applicationPid());
+        LogOut();
+    }
+    EXPECT_EQ(ReadWholeFile(target), QByteArray("the teacher's own file\n"));
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath(QStringLiteral("none"))));
+
+    // At the session's name: a link to a good session, or a pipe, opens nothing.
+    WriteFile(elsewhere.filePath(QStringLiteral("real.qvs")), session);
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "link");
+        if (pipe)
+            plantPipe(SessionPath("GROUP7"));
+        else
+            plantLink(elsewhere.filePath(QStringLiteral("real.qvs")), SessionPath("GROUP7"));
+        dialogs.infos.clear();
+        Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+        EXPECT_FALSE(LoggedIn);
+        EXPECT_EQ(dialogs.infos, QStringList{InvalidStudentLogin});
+        EXPECT_FALSE(QFile::exists(LockPath));
+    }
+
+    // Replaced by a link while a seat works: the seat's save writes nothing through it.
+    QFile::remove(SessionPath("GROUP7"));
+    WriteFile(SessionPath("GROUP7"), session);
+    Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+    ASSERT_TRUE(LoggedIn);
+    plantLink(target, SessionPath("GROUP7"));
+    dialogs.infos.clear();
+    dialogs.AnswerYes();
+    FRMSC->ButtonB1D->click();
+    ASSERT_EQ(dialogs.infos.size(), 1);
+    EXPECT_TRUE(dialogs.infos[0].startsWith(
+        QStringLiteral("This session has been opened on another computer")));
+    EXPECT_EQ(ReadWholeFile(target), QByteArray("the teacher's own file\n"));
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ inline std::unique_ptr<TSessionRecord> NewSession(const char* reference, const c
     return record;
 }
 
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 inline void WriteRecordFile(const QString& path, const TSessionRecord& record) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 // The supervisor screen: generating session files and text records from what the
 // supervisor types, the checks in their order, and a student using the new session.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/settings/shared_folder.h"
 #include "model/session_creation.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
@@ -82,6 +84,7 @@ TEST_F(SupervisorScreen, CreatesTheSessionFileAndTextRecord) {
     FRMSU->Button1->click();
 
     EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
+    dialogs.AnswerYes();
     EXPECT_EQ(PercentTexts(), QStringList({"  1.00", "  0.10", "  2.50", "  2.35"}));
     EXPECT_EQ(SessionFiles(), QStringList({"GROUP7.qvs", "GROUP7.txt"}));
 
@@ -118,14 +121,79 @@ TEST_F(SupervisorScreen, CreatesTheSessionFileAndTextRecord) {
                          "Copolymer 3 - Percentage by weight ACE  :   2.35\r\n"
                          "\r\n"));
 
-    // Generating again replaces both files without a question.
-    FRMSU->EditC1->setText(QStringLiteral("3"));
+    // The session file is for every seat of the lab's group, whatever the umask; the
+    // text record, which holds the answers, for its owner alone.
+    const mode_t umaskBefore = ::umask(022);
+    FRMSU->Button1->click();  // replaced after a question, now under the usual umask
+    ::umask(umaskBefore);
+    EXPECT_EQ(LookAt(SessionPath("GROUP7")).mode, 0660u);
+    EXPECT_EQ(LookAt(QStringLiteral("Sessions/GROUP7.txt")).mode, 0600u);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    dialogs.questions.clear();
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+// A reference typed again by mistake must not wipe a student's session: the supervisor
+// is asked, told whether the session holds work, and No keeps the file byte for byte.
+TEST_F(SupervisorScreen, AnExistingSessionIsReplacedOnlyWhenTheSupervisorSaysSo) {
+    const QString fresh = QStringLiteral(
+        "The session GROUP7 already exists; no work has been done in it yet.\r\nReplace it?");
+    const QString worked = QStringLiteral(
+        "The session GROUP7 already exists, and its student has done work in it.\r\n"
+        "Replacing it erases that work.\r\nReplace it?");
+    FRMSU->CheckBox1->setChecked(true);
+    Fill(QStringLiteral("GROUP7"), QStringLiteral("Tulip"), QStringLiteral("Ann"), {"1.5"});
     FRMSU->Button1->click();
-    EXPECT_EQ(dialogs.infos, QStringList({SessionFileCreated, SessionFileCreated}));
+    auto record = ReadRecordFile(SessionPath("GROUP7"));
+    ASSERT_NE(record, nullptr);
+    record->StockPrepared[2] = 1;
+    WriteRecordFile(SessionPath("GROUP7"), *record);
+    const QByteArray session = ReadWholeFile(SessionPath("GROUP7"));
+    const QByteArray text = ReadWholeFile(QStringLiteral("Sessions/GROUP7.txt"));
+
+    dialogs.infos.clear();
+    dialogs.AnswerNo();
+    Fill(QStringLiteral("GROUP7"), QStringLiteral("Rose"), QStringLiteral("Ann"), {"3"});
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.questions, QStringList{worked});
+    EXPECT_TRUE(dialogs.infos.isEmpty());
+    EXPECT_EQ(ReadWholeFile(SessionPath("GROUP7")), session);
+    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/GROUP7.txt")), text);
+
+    dialogs.AnswerYes();
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
     EXPECT_EQ(ReadRecordFile(SessionPath("GROUP7"))->LabelPercent[1], 3.0F);
+    EXPECT_EQ(ReadRecordFile(SessionPath("GROUP7"))->StockPrepared[2], 0);
     EXPECT_TRUE(ReadWholeFile(QStringLiteral("Sessions/GROUP7.txt"))
                     .contains("Copolymer 1 - Percentage by weight AMMA :   3.00\r\n"));
+
+    dialogs.AnswerYes();
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.questions.last(), fresh);
+}
+
+// A session that a seat has open is not replaced under it: its next save would put the
+// old password and work back.
+TEST_F(SupervisorScreen, ASessionOpenOnASeatIsNotReplaced) {
+    Fill(QStringLiteral("GROUP8"), QStringLiteral("Tulip"), QStringLiteral("Ann"), {});
+    FRMSU->Button1->click();
+    const QByteArray session = ReadWholeFile(SessionPath("GROUP8"));
+    {
+        QFile lock(QStringLiteral("Sessions/GROUP8.qvs.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("4242\npelmora\nLAB-PC-07\n");
+    }
+    dialogs.infos.clear();
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos,
+              QStringList{QStringLiteral("The session GROUP8 is open on the computer "
+                                         "\"LAB-PC-07\".\r\nIts file was not replaced.\r\n"
+                                         "Ask the student to Log Out there first.")});
     EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(ReadWholeFile(SessionPath("GROUP8")), session);
+    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/GROUP8.qvs.lock")),
+              QByteArray("4242\npelmora\nLAB-PC-07\n"));
 }
 
 TEST_F(SupervisorScreen, WithoutTheTickNoTextRecordIsWritten) {

@@ -3,6 +3,7 @@
 // reporting its state on one line of standard output after each command.
 //
 //   login REFERENCE PASSWORD | delete-stock | logout | exit | close | state
+//   supervise REFERENCE PASSWORD NAME   (the supervisor screen's Generate session file)
 //
 // The reply: logged-in, the two login edits, the reference in memory, whether AMMP's
 // stock is made, and the messages shown (not the questions), tab-separated, line breaks written as
@@ -18,6 +19,7 @@
 #include "app/common.h"
 #include "screens/f01_splash.h"
 #include "screens/f03_session.h"
+#include "screens/f04_supervisor.h"
 #include "screens/screens.h"
 
 namespace {
@@ -32,6 +34,13 @@ void Run(const QStringList& words) {
         FRMSC->EditA1->setText(words.value(1));
         FRMSC->EditA2->setText(words.value(2));
         FRMSC->ButtonA2->click();
+    } else if (command == QStringLiteral("supervise")) {
+        ShowScreen(ScreenSupervisor);
+        FRMSU->EditB1->setText(words.value(1));
+        FRMSU->EditB2->setText(words.value(2));
+        FRMSU->EditB3->setText(words.value(3));
+        FRMSU->Button1->click();
+        ShowScreen(ScreenSessionControl);
     } else if (command == QStringLiteral("delete-stock")) {
         FRMSC->ButtonB1D->click();
     } else if (command == QStringLiteral("logout")) {

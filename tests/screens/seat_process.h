@@ -1,0 +1,89 @@
+// Another seat of the lab: the session_lock_seat program, started in a working folder
+// of the test's, optionally as another account of the computer (through setpriv, with
+// the usual umask 022), and driven one command a line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace pelmora::testing {
+
+// The state the other seat reports after each command.
+struct SeatState {
+    bool loggedIn = false;
+    QString reference;  // EditA1
+    QString password;   // EditA2
+    QString inMemory;   // SessionReference of its record
+    bool stockMade = false;
+    QString messages;  // joined by " | ", line breaks as "\n"
+};
+
+// The other seat: a program of its own in the same working directory.
+class OtherSeat {
+public:
+    // `account`: run as that user, with its groups; empty: as this process's user.
+    explicit OtherSeat(const QString& account = QString(),
+                       const QString& workingFolder = QDir::currentPath()) {
+        if (account.isEmpty()) {
+            process.setProgram(QStringLiteral(SESSION_LOCK_SEAT));
+        } else {
+            process.setProgram(QStringLiteral("setpriv"));
+            process.setArguments({QStringLiteral("--reuid=") + account,
+                                  QStringLiteral("--regid=") + account,
+                                  QStringLiteral("--init-groups"), QStringLiteral("--"),
+                                  QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("umask 022 && exec \"$0\""),
+                                  QStringLiteral(SESSION_LOCK_SEAT)});
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HOME"), workingFolder);
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            process.setProcessEnvironment(environment);
+        }
+        process.setWorkingDirectory(workingFolder);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        EXPECT_TRUE(process.waitForStarted());
+    }
+    ~OtherSeat() {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(10000))
+            process.kill();
+    }
+    OtherSeat(const OtherSeat&) = delete;
+    OtherSeat& operator=(const OtherSeat&) = delete;
+
+    SeatState Send(const QString& command) {
+        process.write((command + QLatin1Char('\n')).toUtf8());
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(10000)) {
+                ADD_FAILURE() << "no answer to " << command.toStdString();
+                return {};
+            }
+        const QStringList fields = QString::fromUtf8(process.readLine()).chopped(1).split('\t');
+        if (fields.size() != 6) {
+            ADD_FAILURE() << "garbled answer to " << command.toStdString();
+            return {};
+        }
+        return {fields[0] == QStringLiteral("1"), fields[1], fields[2], fields[3],
+                fields[4] == QStringLiteral("1"), fields[5]};
+    }
+    // Sends a command that ends the program; true when it ended normally.
+    bool SendLast(const QString& command) {
+        process.write((command + QLatin1Char('\n')).toUtf8());
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+    void Kill() {
+        process.kill();  // SIGKILL
+        process.waitForFinished(10000);
+    }
+
+private:
+    QProcess process;
+};
+
+}  // namespace pelmora::testing
