@@ -13,8 +13,10 @@ int RunStatus(const QStringList& arguments) {
         QStringLiteral("status"),
         QStringLiteral("Shows the settings files, where the supervisor's credentials and the\n"
                        "sessions folder come from (built-in default, per-user, system-wide),\n"
-                       "and whether this account can write the sessions folder. Exits with 1\n"
-                       "when a settings file is damaged or the sessions folder is unusable.")};
+                       "whether this account can write the sessions folder, and the session\n"
+                       "files there that the folder's group cannot read and write. Exits with\n"
+                       "1 when a settings file is damaged or not trusted, or the sessions\n"
+                       "folder is unusable.")};
     if (const auto status = ParseCommandLine(parser, syntax, arguments))
         return *status;
     const SettingsStatus status = DescribeSettings();

@@ -8,23 +8,31 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "app/settings/system_file_trust.h"
+
 namespace pelmora {
 namespace {
 
 const QString Organization = QStringLiteral("Quarv");
 const QString Application = QStringLiteral("Pelmora");
 
-QString& FilePathOverride() {
-    static QString path;
-    return path;
-}
+// Fixed when Pelmora is built, so that no account can move it.
+const QString InstalledSystemFolder = QStringLiteral(PELMORA_SYSTEM_CONFIG_DIR);
 
-QSettings::Scope QtScope(SettingSource scope) {
-    return scope == SettingSource::System ? QSettings::SystemScope : QSettings::UserScope;
+// The files tests use instead (SetSettingsFilePath).
+struct FileOverride {
+    QString userFile;
+    QString systemFolder;
+};
+
+FileOverride& Override() {
+    static FileOverride files;
+    return files;
 }
 
 bool IsScopeRead(SettingSource scope) {
-    return scope == SettingSource::User || FilePathOverride().isEmpty();
+    return scope == SettingSource::User || Override().userFile.isEmpty() ||
+           !Override().systemFolder.isEmpty();
 }
 
 bool CanAccess(const QString& path, int mode) {
@@ -62,13 +70,20 @@ bool IsUnparsable(const QString& path) {
     return UnparsableFiles().contains(QFileInfo(path).absoluteFilePath());
 }
 
-// The scope's file, where QSettings keeps it (QSettings::setPath moves it). Learnt from
-// an application name that no file has: an object for Quarv/Pelmora itself would parse
-// our files (and both scopes' files at once, its status blaming neither one).
+QString SystemFolder() {
+    return Override().userFile.isEmpty() ? InstalledSystemFolder : Override().systemFolder;
+}
+
+// The per-user file, where QSettings keeps it. Learnt from an application name that
+// no file has: an object for Quarv/Pelmora itself would parse our files (and the
+// system scope's files too, where the environment says they are).
 QString ScopeFilePath(SettingSource scope) {
-    if (scope == SettingSource::User && !FilePathOverride().isEmpty())
-        return FilePathOverride();
-    const QSettings probe(QSettings::IniFormat, QtScope(scope), Organization,
+    if (scope == SettingSource::System)
+        return QDir::cleanPath(SystemFolder() + QLatin1Char('/') + Organization + QLatin1Char('/') +
+                               Application + QStringLiteral(".ini"));
+    if (!Override().userFile.isEmpty())
+        return Override().userFile;
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, Organization,
                           QStringLiteral(".pelmora-path-probe"));
     return QFileInfo(probe.fileName()).absolutePath() + QLatin1Char('/') + Application +
            QStringLiteral(".ini");
@@ -78,8 +93,22 @@ QString ScopeFilePath(SettingSource scope) {
 // the precedence is decided in ChooseScope and nowhere else.
 std::unique_ptr<QSettings> OpenFile(const QString& path) {
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // QSettings parses a section only when a key of it is first asked for, and finds a
+    // line that is not key=value only then; a write would drop that line and report the
+    // error after writing. Every section parsed now refuses such a file up front.
+    settings->allKeys();
     NoteParse(path, settings->status());
     return settings;
+}
+
+// Anything at the path, also a link that leads nowhere.
+bool IsThere(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString UntrustedSystemFile(const QString& path, const QString& problem) {
+    return QStringLiteral("the system-wide settings file %1 is not trusted: %2").arg(path, problem);
 }
 
 QString ReadProblem(const QString& path, QSettings::Status status) {
@@ -91,6 +120,25 @@ QString ReadProblem(const QString& path, QSettings::Status status) {
     if (status != QSettings::NoError)
         return QStringLiteral("the settings file %1 cannot be read").arg(path);
     return {};
+}
+
+// The missing folders of the system-wide file, made by root for every account to read
+// and nobody else to write, whatever the umask: else the file would not be trusted.
+void MakeSystemFolders(const QString& path) {
+    QStringList missing;
+    for (QFileInfo folder(QFileInfo(path).absolutePath()); !folder.exists();
+         folder.setFile(folder.absolutePath())) {
+        missing.prepend(folder.absoluteFilePath());
+        if (folder.absolutePath() == folder.absoluteFilePath())
+            break;
+    }
+    for (const QString& folder : missing) {
+        QDir().mkdir(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther);
+    }
 }
 
 // QSettings replaces the file through a new one beside it, so the folder (or the
@@ -153,8 +201,8 @@ QString SettingsFilePath() {
     return SettingsFilePath(SettingSource::User);
 }
 
-void SetSettingsFilePath(const QString& path) {
-    FilePathOverride() = path;
+void SetSettingsFilePath(const QString& userFile, const QString& systemFolder) {
+    Override() = userFile.isEmpty() ? FileOverride{} : FileOverride{userFile, systemFolder};
 }
 
 bool ScopeSettings::holdsGroup(const QString& group) const {
@@ -172,6 +220,13 @@ ScopeSettings OpenScope(SettingSource scope) {
     result.path = SettingsFilePath(scope);
     if (!IsScopeRead(scope))
         return result;
+    if (scope == SettingSource::System && IsThere(result.path)) {
+        if (const QString problem = TrustProblem(result.path); !problem.isEmpty()) {
+            result.trusted = false;
+            result.error = UntrustedSystemFile(result.path, problem);
+            return result;
+        }
+    }
     result.settings = OpenFile(result.path);
     result.error = ReadProblem(result.path, result.settings->status());
     return result;
@@ -196,10 +251,18 @@ QString WriteProblem(SettingSource scope, const QString& group) {
                 .arg(group, system.path);
     }
     const ScopeSettings target = OpenScope(scope);
-    if (!target.settings)
-        return QStringLiteral("the system-wide settings are not in use");
+    if (!target.trusted)
+        return target.error;
     if (!target.error.isEmpty())
         return target.error + QStringLiteral("; correct or remove it first");
+    if (!target.settings)
+        return QStringLiteral("the system-wide settings are not in use");
+    if (scope == SettingSource::System) {
+        // Refused before writing: a file here would not count.
+        if (const QString problem = TrustProblem(target.path); !problem.isEmpty())
+            return QStringLiteral("the system-wide settings file %1 would not be trusted: %2")
+                .arg(target.path, problem);
+    }
     if (CanWriteFile(target.path))
         return {};
     if (scope == SettingSource::System && geteuid() != 0)
@@ -226,6 +289,8 @@ QString WriteSettings(SettingSource scope, const QString& group,
         return problem;
     if (scope == SettingSource::User)
         MakeOwnerOnly(path);
+    else
+        MakeSystemFolders(path);
     ScopeSettings target = OpenScope(scope);
     for (const auto& [key, value] : values) {
         if (value.isNull())

@@ -1,12 +1,16 @@
 #include "app/settings/settings_status.h"
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "app/settings/sessions_folder.h"
 #include "app/settings/supervisor_settings.h"
+#include "app/settings/system_file_trust.h"
 
 namespace pelmora {
 namespace {
@@ -17,11 +21,13 @@ QString Row(const QString& name, const QString& value) {
 
 QString FileState(SettingSource scope) {
     const ScopeSettings file = OpenScope(scope);
-    if (!file.settings)
-        return QStringLiteral("not read");
+    if (!file.trusted)
+        return QStringLiteral("NOT TRUSTED");
     if (!file.error.isEmpty())
         return QFileInfo(file.path).isReadable() ? QStringLiteral("cannot be parsed")
                                                  : QStringLiteral("cannot be read");
+    if (!file.settings)
+        return QStringLiteral("not read");
     return QFileInfo::exists(file.path) ? QStringLiteral("present") : QStringLiteral("not present");
 }
 
@@ -62,6 +68,75 @@ void DescribeCredentials(SettingsStatus& status, QString& text) {
     }
 }
 
+QString GroupName(gid_t gid) {
+    if (const group* entry = getgrgid(gid))
+        return QString::fromLocal8Bit(entry->gr_name);
+    return QString::number(gid);
+}
+
+// The names the program reads and replaces in the folder: session files and their
+// locks. Text records (.txt) are the owner's alone and stay out of it.
+bool IsSessionFileName(const QString& name) {
+    return name.endsWith(QStringLiteral(".qvs")) || name.endsWith(QStringLiteral(".qvs.lock"));
+}
+
+QString KindOf(mode_t mode) {
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    return QStringLiteral("a special file");
+}
+
+// Every account of the folder's group (the lab's group, which the set-group-ID bit
+// gives new files) must be able to read and replace each session and lock file. Looked
+// at with lstat alone: a link at a session's name is reported, never followed.
+int ReportFilesTheGroupCannotUse(const QString& folder, SettingsStatus& status) {
+    struct stat folderInfo {};
+    if (stat(QFile::encodeName(folder).constData(), &folderInfo) != 0)
+        return 0;
+    const QString groupName = GroupName(folderInfo.st_gid);
+    const QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    int count = 0;
+    for (const QString& name : names) {
+        if (!IsSessionFileName(name))
+            continue;
+        const QString path = QDir(folder).filePath(name);
+        struct stat info {};
+        if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+            continue;
+        if (!S_ISREG(info.st_mode)) {
+            status.warnings += QStringLiteral(
+                                   "warning: %1 is %2, not a session file; the program "
+                                   "does not open it. Put the session file there.\n")
+                                   .arg(path, KindOf(info.st_mode))
+                                   .toStdString();
+            ++count;
+            continue;
+        }
+        const bool otherGroup = info.st_gid != folderInfo.st_gid;
+        const bool closed = (info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP);
+        if (!otherGroup && !closed)
+            continue;
+        QStringList fixes;
+        if (otherGroup)
+            fixes << QStringLiteral("chgrp %1 %2").arg(ShellWords({groupName}), ShellWords({path}));
+        if (closed)
+            fixes << QStringLiteral("chmod g+rw %1").arg(ShellWords({path}));
+        status.warnings +=
+            QStringLiteral(
+                "warning: the group %1 cannot read and write %2 (group %3, mode %4); "
+                "fix it with: %5\n")
+                .arg(groupName, path, GroupName(info.st_gid),
+                     QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')),
+                     fixes.join(QStringLiteral(" && ")))
+                .toStdString();
+        ++count;
+    }
+    return count;
+}
+
 void DescribeSessionsFolder(SettingsStatus& status, QString& text) {
     const SessionsFolderChoice choice = ResolveSessionsFolder(FolderCreation::DoNotCreate);
     if (!choice.error.isEmpty()) {
@@ -84,6 +159,12 @@ void DescribeSessionsFolder(SettingsStatus& status, QString& text) {
         status.warnings += "warning: this account cannot create or replace session files in " +
                            absolute.toStdString() + ".\n";
         status.usable = false;
+    }
+    if (QFileInfo(choice.path).isDir()) {
+        if (const int count = ReportFilesTheGroupCannotUse(absolute, status); count > 0)
+            text += Row(QString(), QStringLiteral("%1 session file(s) the group cannot use: see "
+                                                  "the warnings")
+                                       .arg(count));
     }
 }
 

@@ -1,6 +1,6 @@
 // Settings for a lab: the system-wide file over the per-user one for the supervisor's
 // credentials and the sessions folder, the sessions folder's resolution, settings files
-// that cannot be parsed, and what "pelmora-admin status" reports.
+// that cannot be parsed or trusted, and what "pelmora-admin status" reports.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,84 +8,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <deque>
-#include <sstream>
 
-#include "app/settings/sessions_folder.h"
-#include "app/settings/set_supervisor_command.h"
-#include "app/settings/settings_status.h"
-#include "app/settings/supervisor_settings.h"
 #include "model/session_files.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
 #include "screens/screens.h"
 #include "support/scripted.h"
+#include "tests/screens/lab_settings_fixture.h"
 
 namespace pelmora {
 namespace {
 
 using testing::ScriptedDialogs;
 using testing::TemporaryWorkingDirectory;
-
-constexpr int FewIterations = 1000;
-const auto System = SettingSource::System;
-const auto User = SettingSource::User;
-
-// Both scopes' files and the data location in a temporary folder, where Qt's own
-// settings paths lead, as on a lab machine with /etc/xdg and a home folder.
-class LabSettings : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetSettingsFilePath(QString());
-        for (const SettingSource scope : {System, User})
-            QSettings::setPath(QSettings::IniFormat, QtScope(scope), scopeFolder(scope));
-        previousDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
-    }
-    void TearDown() override {
-        qputenv("XDG_DATA_HOME", previousDataHome);
-        SetSessionsFolder({});
-    }
-
-    static QSettings::Scope QtScope(SettingSource scope) {
-        return scope == System ? QSettings::SystemScope : QSettings::UserScope;
-    }
-    QString scopeFolder(SettingSource scope) const {
-        return root.filePath(scope == System ? QStringLiteral("etc-xdg")
-                                             : QStringLiteral("home-config"));
-    }
-    QString iniPath(SettingSource scope) const {
-        return scopeFolder(scope) + QStringLiteral("/Quarv/Pelmora.ini");
-    }
-    void writeIni(SettingSource scope, const QByteArray& text) const {
-        QDir().mkpath(QFileInfo(iniPath(scope)).absolutePath());
-        QFile file(iniPath(scope));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    }
-    QByteArray iniBytes(SettingSource scope) const {
-        QFile file(iniPath(scope));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QString makeFolder(const QString& name) const {
-        const QString path = root.filePath(name);
-        QDir().mkpath(path);
-        return path;
-    }
-    QString dataSessions() const {
-        return root.filePath(QStringLiteral("data/Quarv/Pelmora/Sessions"));
-    }
-
-    QTemporaryDir root;
-    QByteArray previousDataHome;
-};
-
-TEST_F(LabSettings, TheSettingsFilesAreWhereQtKeepsEachScope) {
-    EXPECT_EQ(SettingsFilePath(System), iniPath(System));
-    EXPECT_EQ(SettingsFilePath(User), iniPath(User));
-}
+using namespace pelmora::testing;
 
 // Who gets in, for each combination of stored credentials. The per-user ones are
 // stored first: once the system-wide ones exist, storing per-user ones is refused.
@@ -133,30 +69,6 @@ TEST_F(LabSettings, CredentialsSetSystemWideAreTheOnlyOnes) {
                 << name << "/" << password;
     }
 }
-
-// The set-supervisor dialogue with scripted answers, in either scope.
-struct ScriptedConsole {
-    std::deque<std::optional<std::string>> lines;
-    std::deque<std::optional<std::string>> secrets;
-    int prompts = 0;
-    std::ostringstream out;
-    std::ostringstream err;
-
-    int run(SettingSource scope) {
-        const auto next =
-            [this](std::deque<std::optional<std::string>>& queue) -> std::optional<std::string> {
-            ++prompts;
-            if (queue.empty())
-                return std::nullopt;
-            auto line = queue.front();
-            queue.pop_front();
-            return line;
-        };
-        const AdminConsole console{[&](std::string_view) { return next(lines); },
-                                   [&](std::string_view) { return next(secrets); }, out, err};
-        return RunSetSupervisorDialogue(console, FewIterations, scope);
-    }
-};
 
 TEST_F(LabSettings, AStudentAccountCannotChooseTheSupervisorPasswordOnceSetSystemWide) {
     ScriptedConsole admin;
@@ -284,39 +196,45 @@ TEST_F(LabSettings, ASetFolderThatIsMissingIsAnErrorNotAFallback) {
     EXPECT_FALSE(QFile::exists(iniPath(User)));
 }
 
-// A file QSettings reports as FormatError. QSettings parses a file once per process,
-// so each check runs twice: the second reader must not see a clean file.
+// Files QSettings reports as FormatError: a broken section header, found as the file is
+// read, and a line that is not key=value, found only once its section is parsed (a
+// write would drop that line). QSettings parses a file once per process, so each check
+// runs twice: the second reader must not see a clean file.
 TEST_F(LabSettings, ASettingsFileThatCannotBeParsedLetsNobodyInAndIsNotWritten) {
-    const QByteArray damaged = "[Supervisor\nUserName=ZANDO\n";
-    for (const SettingSource scope : {User, System}) {
-        SCOPED_TRACE(SourceName(scope).toStdString());
-        QFile::remove(iniPath(System));
-        QFile::remove(iniPath(User));
-        if (scope == System) {  // valid per-user credentials do not stand in for it
-            ASSERT_TRUE(StoreSupervisorCredentials(QStringLiteral("STUDENT"),
-                                                   QStringLiteral("mine"), FewIterations));
-        }
-        writeIni(scope, damaged);
-        QFile::setPermissions(iniPath(scope), QFile::permissions(iniPath(scope)) |
-                                                  QFile::ReadOther | QFile::ReadGroup);
-        for (int reader = 1; reader <= 2; ++reader) {
-            SCOPED_TRACE(reader);
-            EXPECT_FALSE(IsSupervisorLogin(QStringLiteral("ZANDO"), QStringLiteral("lirvo")));
-            EXPECT_FALSE(IsSupervisorLogin(QStringLiteral("STUDENT"), QStringLiteral("mine")));
-            EXPECT_NE(ResolveSessionsFolder().error.indexOf(QStringLiteral("cannot be parsed")),
-                      -1);
-        }
-        ScriptedConsole console;
-        console.lines = {"BOSS"};
-        console.secrets = {"new", "new"};
-        EXPECT_EQ(console.run(scope), 1);
-        EXPECT_NE(console.err.str().find("cannot be parsed"), std::string::npos)
-            << console.err.str();
-        EXPECT_EQ(iniBytes(scope), damaged) << "nothing written";
-        if (scope == User) {
-            EXPECT_FALSE(QFile::permissions(iniPath(User)) & (QFile::ReadGroup | QFile::WriteGroup |
-                                                              QFile::ReadOther | QFile::WriteOther))
-                << "the per-user file is owner-only, refused or not";
+    for (const QByteArray& damaged :
+         {QByteArray("[Supervisor\nUserName=ZANDO\n"),
+          QByteArray("[Supervisor]\nUserName=ZANDO\nno equals sign on this line\n")}) {
+        for (const SettingSource scope : {User, System}) {
+            SCOPED_TRACE(SourceName(scope).toStdString() + ": " + damaged.toStdString());
+            QFile::remove(iniPath(System));
+            QFile::remove(iniPath(User));
+            if (scope == System) {  // valid per-user credentials do not stand in for it
+                ASSERT_TRUE(StoreSupervisorCredentials(QStringLiteral("STUDENT"),
+                                                       QStringLiteral("mine"), FewIterations));
+            }
+            writeIni(scope, damaged);
+            QFile::setPermissions(iniPath(scope), QFile::permissions(iniPath(scope)) |
+                                                      QFile::ReadOther | QFile::ReadGroup);
+            for (int reader = 1; reader <= 2; ++reader) {
+                SCOPED_TRACE(reader);
+                EXPECT_FALSE(IsSupervisorLogin(QStringLiteral("ZANDO"), QStringLiteral("lirvo")));
+                EXPECT_FALSE(IsSupervisorLogin(QStringLiteral("STUDENT"), QStringLiteral("mine")));
+                EXPECT_NE(ResolveSessionsFolder().error.indexOf(QStringLiteral("cannot be parsed")),
+                          -1);
+            }
+            ScriptedConsole console;
+            console.lines = {"BOSS"};
+            console.secrets = {"new", "new"};
+            EXPECT_EQ(console.run(scope), 1);
+            EXPECT_NE(console.err.str().find("cannot be parsed"), std::string::npos)
+                << console.err.str();
+            EXPECT_EQ(iniBytes(scope), damaged) << "nothing written";
+            if (scope == User) {
+                EXPECT_FALSE(
+                    QFile::permissions(iniPath(User)) &
+                    (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther))
+                    << "the per-user file is owner-only, refused or not";
+            }
         }
     }
     // Once the file is mended, it counts again.

@@ -196,6 +196,11 @@ TEST(PelmoraAdmin, SetSupervisorFromPipedInput) {
         QCoreApplication::applicationDirPath() + QStringLiteral("/../pelmora-admin");
     if (!QFileInfo(program).isExecutable())
         GTEST_SKIP() << "pelmora-admin not built";
+    // The build's system-wide file, which scripts/test keeps in the build tree, would
+    // refuse a per-user supervisor.
+    if (QFileInfo::exists(SettingsFilePath(SettingSource::System)))
+        GTEST_SKIP() << "system-wide settings in "
+                     << SettingsFilePath(SettingSource::System).toStdString();
     QTemporaryDir configHome;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
