@@ -168,8 +168,9 @@ std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& 
         "Each error is (reported - hidden) / hidden, in percent. MARK is the mean of the\n"
         "four labels' scores: 100 within " +
         Shortest(band.fullMarksWithin) + "%, 0 from " + Shortest(band.noMarksBeyond) +
-        "% on, linearly between, 0 when not reported.\n" + AlignedTable(rows, {2, 3, 4, 5, 6}) +
-        "\nThe class's absolute relative errors:\n" + AlignedTable(summary, {1, 2, 3});
+        "% on, linearly between, and 0\nwhen not reported.\n" +
+        AlignedTable(rows, {2, 3, 4, 5, 6}) + "\nThe class's absolute relative errors:\n" +
+        AlignedTable(summary, {1, 2, 3});
     if (!grades.empty())
         text += "The class's mean mark: " +
                 RoundedDecimal(markSum / static_cast<double>(grades.size()), 1) + "\n";

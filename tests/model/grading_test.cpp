@@ -102,12 +102,13 @@ TEST(Grading, MarksAtAndBetweenTheBandsEnds) {
         double score;
     };
     const Case cases[] = {
-        {0.5, standard, 100},  {0.51, standard, 100},  // exactly 2 %, as printed
-        {0.49, standard, 100}, {0.5101, standard, 100 * (20 - 2.02) / 18},
-        {0.555, standard, 50}, {0.445, standard, 50},  // 11 %, halfway
-        {0.6, standard, 0},    {0.4, standard, 0},     // exactly 20 %
-        {2.0, standard, 0},    {0.55, narrow, 50},     // 300 %; 10 % of 5..15
-        {0.515, step, 100},    {0.5151, step, 0},
+        {0.5, standard, 100},     {0.51, standard, 100},  // exactly 2 %, as printed
+        {0.51002, standard, 100},                         // 2.004 % is printed +2.00%
+        {0.49, standard, 100},    {0.5101, standard, 100 * (20 - 2.02) / 18},
+        {0.555, standard, 50},    {0.445, standard, 50},  // 11 %, halfway
+        {0.6, standard, 0},       {0.4, standard, 0},     // exactly 20 %
+        {2.0, standard, 0},       {0.55, narrow, 50},     // 300 %; 10 % of 5..15
+        {0.515, step, 100},       {0.5151, step, 0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(LabelScore(RelativeError(c.reported, 0.5), c.band), c.score, 1e-9)
@@ -141,8 +142,8 @@ TEST(Grading, ClassAsWorkedByHand) {
 
     EXPECT_EQ(GradeTable(Class, band),
               "Each error is (reported - hidden) / hidden, in percent. MARK is the mean of the\n"
-              "four labels' scores: 100 within 2%, 0 from 20% on, linearly between, 0 when not "
-              "reported.\n"
+              "four labels' scores: 100 within 2%, 0 from 20% on, linearly between, and 0\n"
+              "when not reported.\n"
               "REFERENCE  NAME    AMMA1     ACE2   AMMA3     ACE3  MARK\n"
               "A          Ann   +10.00%  -10.00%  +0.00%  +20.00%  52.8\n"
               "B          Bo    -10.00%  +25.00%       -  -20.00%  13.9\n"
