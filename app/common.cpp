@@ -14,6 +14,7 @@
 #include "app/screen_form.h"
 #include "app/settings/session_lock.h"
 #include "app/settings/shared_folder.h"
+#include "model/record_text.h"
 #include "model/session_files.h"
 
 namespace pelmora {
@@ -210,14 +211,12 @@ void ResetSession() {
 }
 
 std::string ToRecordString(const QString& text) {
-    std::string bytes;
-    for (char32_t c : text.toUcs4())
-        bytes.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
-    return bytes;
+    // A QString's UTF-8 is always valid: a lone surrogate becomes a replacement character.
+    return RecordStringFromUtf8(text.toStdString()).value_or(std::string());
 }
 
 QString FromRecordString(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromStdString(Utf8FromRecordString(bytes));
 }
 
 void FocusNextControl(QWidget* from) {

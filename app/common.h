@@ -74,7 +74,8 @@ SaveResult SaveSessionResult();
 bool SaveSession();  // true when saved
 void ResetSession();
 
-// Strings in the record are single bytes (Latin-1); anything else becomes "?".
+// A text as the record's bytes and back, through the one pair of model/record_text.h:
+// UTF-8 is stored, and stored bytes that are not UTF-8 read as Windows-1252.
 std::string ToRecordString(const QString& text);
 QString FromRecordString(const std::string& bytes);
 

@@ -5,6 +5,29 @@
 namespace pelmora {
 namespace {
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The header row's separator: a semicolon when it holds more of them than commas, as
+// spreadsheets in regions with a decimal comma write; otherwise a comma.
+char DetectSeparator(std::string_view text) {
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    bool quoted = false;
+    bool started = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\r' || c == '\n') && started)
+            break;
+        commas += !quoted && c == ',' ? 1 : 0;
+        semicolons += !quoted && c == ';' ? 1 : 0;
+        started = started || (c != '\r' && c != '\n');
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
 class CsvReader {
 public:
     explicit CsvReader(std::string_view text) : text_(text) {}
@@ -12,6 +35,8 @@ public:
     CsvTable ReadAll() {
         if (text_.starts_with("\xEF\xBB\xBF"))
             pos_ = 3;
+        separator_ = DetectSeparator(text_.substr(pos_));
+        table_.separator = separator_;
         while (pos_ < text_.size() && !stopped_)
             ReadRecord();
         return std::move(table_);
@@ -20,6 +45,9 @@ public:
 private:
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek() const { return text_[pos_]; }
+    bool AtFieldEnd() const {
+        return AtEnd() || Peek() == separator_ || Peek() == '\r' || Peek() == '\n';
+    }
 
     // CR LF, LF or a lone CR; true when one was taken.
     bool TakeLineEnd() {
@@ -38,36 +66,49 @@ private:
         return true;
     }
 
+    void SkipBlanks() {
+        while (!AtEnd() && IsBlank(Peek()))
+            ++pos_;
+    }
+
     void ReadRecord() {
         CsvRecord record{line_, {}};
         bool broken = false;
         for (;;) {
             std::string field;
+            // Blanks around a value are how people line up columns, never part of it;
+            // quotes keep them.
+            SkipBlanks();
             if (!AtEnd() && Peek() == '"') {
                 if (!ReadQuoted(field, record.line))
                     return;
+                SkipBlanks();
                 // A spreadsheet never writes anything between a closing quote and the
-                // next comma; text there means the quotes are not what they seem.
-                if (!AtEnd() && Peek() != ',' && Peek() != '\r' && Peek() != '\n') {
+                // next separator; text there means the quotes are not what they seem.
+                if (!AtFieldEnd()) {
                     broken = true;
-                    while (!AtEnd() && Peek() != ',' && Peek() != '\r' && Peek() != '\n')
+                    while (!AtFieldEnd())
                         ++pos_;
                 }
             } else {
-                while (!AtEnd() && Peek() != ',' && Peek() != '\r' && Peek() != '\n')
+                while (!AtFieldEnd())
                     field.push_back(text_[pos_++]);
+                field = std::string(TrimBlanks(field));
             }
             record.fields.push_back(std::move(field));
-            if (!AtEnd() && Peek() == ',') {
+            if (!AtEnd() && Peek() == separator_) {
                 ++pos_;
                 continue;
             }
             TakeLineEnd();
             break;
         }
+        // Spreadsheets write rows of bare separators below cells that were only formatted.
+        const bool blank = std::all_of(record.fields.begin(), record.fields.end(),
+                                       [](const std::string& f) { return f.empty(); });
         if (broken)
             table_.problems.push_back({record.line, "text after a closing quote"});
-        else if (record.fields.size() > 1 || !record.fields[0].empty())
+        else if (!blank)
             table_.records.push_back(std::move(record));
     }
 
@@ -101,6 +142,7 @@ private:
     }
 
     std::string_view text_;
+    char separator_ = ',';
     std::size_t pos_ = 0;
     int line_ = 1;
     bool stopped_ = false;
@@ -144,9 +186,9 @@ std::string CsvLine(const std::vector<std::string>& fields) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -157,6 +199,33 @@ std::string ColumnNameOf(std::string_view field) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return name;
+}
+
+}  // namespace pelmora
+
+namespace pelmora {
+
+std::string SpreadsheetCsv(const std::vector<std::vector<std::string>>& rows) {
+    std::string text(Utf8ByteOrderMark);
+    for (const std::vector<std::string>& row : rows)
+        text.append(CsvLine(row)).append(SpreadsheetLineEnd);
+    return text;
+}
+
+std::string WithDecimalPoint(std::string_view number) {
+    std::string text(number);
+    const std::size_t comma = text.find(',');
+    if (comma != std::string::npos && text.find_first_of(",.", comma + 1) == std::string::npos &&
+        text.find('.') == std::string::npos)
+        text[comma] = '.';
+    return text;
+}
+
+std::string IgnoredColumnsNote(const std::vector<std::string>& columns) {
+    std::string note = columns.size() == 1 ? "note: ignored column " : "note: ignored columns ";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        note += (i > 0 ? ", \"" : "\"") + columns[i] + "\"";
+    return note;
 }
 
 }  // namespace pelmora

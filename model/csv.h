@@ -1,5 +1,5 @@
 // Comma-separated text as spreadsheets write and read it: a field in double quotes
-// may hold commas, line breaks and doubled quotes.
+// may hold separators, line breaks and doubled quotes.
 #pragma once
 
 #include <string>
@@ -25,11 +25,15 @@ void SortProblems(std::vector<LineProblem>& problems);
 struct CsvTable {
     std::vector<CsvRecord> records;
     std::vector<LineProblem> problems;  // records that could not be read are left out
+    char separator = ',';
 };
 
-// Reads every record; a UTF-8 byte-order mark at the start is skipped, lines may end
-// in CR LF or LF, and empty lines are skipped. A quoted field that is never closed
-// ends the reading.
+// Reads every record as spreadsheets of any region write them: the separator is a
+// semicolon when the first row holds more semicolons than commas, else a comma; a
+// UTF-8 byte-order mark at the start is skipped; lines may end in CR LF or LF; blanks
+// and tabs around a field are dropped unless inside its quotes; and records whose
+// fields are all empty (empty lines, rows of bare separators) are skipped. A quoted
+// field that is never closed ends the reading.
 CsvTable ReadCsv(std::string_view text);
 
 // The text without the blanks and tabs at either end.
@@ -42,5 +46,21 @@ std::string ColumnNameOf(std::string_view field);
 std::string CsvField(std::string_view text);
 // The fields joined by commas, without a line end.
 std::string CsvLine(const std::vector<std::string>& fields);
+
+// Every CSV file written for a spreadsheet is UTF-8 with a byte-order mark, so that
+// Excel and LibreOffice open it with the right letters, and ends each line with CR LF.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view SpreadsheetLineEnd = "\r\n";
+// The rows (UTF-8 fields) as such a file: the byte-order mark, then each row's
+// CsvLine followed by CR LF.
+std::string SpreadsheetCsv(const std::vector<std::vector<std::string>>& rows);
+
+// A number as a spreadsheet of a region with a decimal comma writes it ("1,52"): its
+// one comma becomes a point when it has no point. Any other text is returned as it is.
+std::string WithDecimalPoint(std::string_view number);
+
+// The note for the columns of a header that a reader ignores:
+// note: ignored columns "notes", "colour"
+std::string IgnoredColumnsNote(const std::vector<std::string>& columns);
 
 }  // namespace pelmora

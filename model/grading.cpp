@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "model/numfmt.h"
 #include "model/record_text.h"
 #include "model/roster.h"
 #include "model/text_table.h"
@@ -13,112 +12,124 @@ namespace pelmora {
 namespace {
 
 constexpr std::size_t LabelCount = LabelColumns.size();
-constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
 
-// Where "reference" and each label stand in the rows; other columns are ignored.
-struct ResultsHeader {
-    std::size_t reference = NoColumn;
-    std::array<std::size_t, LabelCount> label{};
-};
-
-bool ReadHeader(const CsvRecord& record, ResultsHeader& header,
-                std::vector<LineProblem>& problems) {
-    header.label.fill(NoColumn);
-    for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        const std::string name = ColumnNameOf(record.fields[i]);
-        if (name == "reference")
-            header.reference = i;
-        for (std::size_t n = 0; n < LabelCount; ++n)
-            if (name == LabelColumns[n])
-                header.label[n] = i;
-    }
-    const std::size_t before = problems.size();
-    if (header.reference == NoColumn)
-        problems.push_back({record.line, "no column \"reference\""});
-    for (std::size_t n = 0; n < LabelCount; ++n)
-        if (header.label[n] == NoColumn)
-            problems.push_back({record.line, "no column \"" + std::string(LabelColumns[n]) + "\""});
-    return problems.size() == before;
+double ReadBack(const std::string& decimal) {
+    double value = 0;
+    std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+    return value;
 }
 
-std::string Number(double value) {
+// The relative error in percent as the table prints it.
+double PrintedPercent(double fraction) {
+    return ReadBack(RoundedDecimal(fraction * 100.0, 2));
+}
+
+std::optional<double> ErrorOf(const StudentGrade& g, std::size_t n) {
+    if (!g.reported[n])
+        return std::nullopt;
+    return RelativeError(*g.reported[n], HiddenValue(g.hidden[n]));
+}
+
+std::string Shortest(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
-std::string SignedPercent(double fraction) {
-    const std::string digits = FormatFixed(fraction * 100.0, 0, 2);
-    return (fraction >= 0 ? "+" : "") + digits + "%";
-}
-
-// The stored float as the decimal the teacher typed: 2.74 rather than 2.7400000095.
-// A student who reports exactly that value has no error.
-double HiddenValue(float stored) {
-    const std::string text = StoredPercentText(stored);
-    double value = stored;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
 }
 
 }  // namespace
 
-ResultsSheet ReadResults(std::string_view csvText) {
-    CsvTable table = ReadCsv(csvText);
-    ResultsSheet sheet;
-    sheet.problems = std::move(table.problems);
-    ResultsHeader header;
-    if (table.records.empty()) {
-        sheet.problems.push_back({1, "no header row: the results are empty"});
-        return sheet;
-    }
-    if (!ReadHeader(table.records.front(), header, sheet.problems))
-        return sheet;
-    for (std::size_t i = 1; i < table.records.size(); ++i) {
-        const CsvRecord& record = table.records[i];
-        const auto field = [&record](std::size_t at) {
-            return at < record.fields.size() ? std::string_view(record.fields[at])
-                                             : std::string_view();
-        };
-        ReportedResult result{record.line, std::string(TrimBlanks(field(header.reference))), {}};
-        bool good = true;
-        if (result.reference.empty()) {
-            sheet.problems.push_back({record.line, "empty reference"});
-            good = false;
-        }
-        for (std::size_t n = 0; n < LabelCount; ++n) {
-            const std::string_view text = TrimBlanks(field(header.label[n]));
-            if (text.empty())
-                continue;
-            const std::optional<double> value = ParseReal(text);
-            if (!value || !std::isfinite(*value)) {
-                sheet.problems.push_back({record.line, std::string(LabelColumns[n]) + " \"" +
-                                                           std::string(text) +
-                                                           "\" is not a number"});
-                good = false;
-            }
-            result.reported[n] = value;
-        }
-        if (good)
-            sheet.results.push_back(std::move(result));
-    }
-    return sheet;
-}
-
 double RelativeError(double reported, double hidden) {
     return (reported - hidden) / hidden;
+}
+
+double HiddenValue(float stored) {
+    return ReadBack(StoredPercentText(stored));
+}
+
+std::string RoundedDecimal(double value, int decimals) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+    // Twelve significant digits drop the binary noise of a computed value and keep
+    // every digit a teacher could mean; the rounding is then done on decimal digits.
+    char buffer[40];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, 11);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    std::string digits = std::string(1, text[0]) + std::string(text.substr(2, 11));
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    // `digits` is d.dddddddddddd x 10^exponent: `point` digits stand before the point.
+    int point = exponent + 1;
+    if (point < 1) {
+        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+        point = 1;
+    }
+    const std::size_t keep = static_cast<std::size_t>(point + decimals);
+    if (digits.size() <= keep)
+        digits.append(keep + 1 - digits.size(), '0');
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+        std::size_t i = keep;
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(0, 1, '1');
+            ++point;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    std::string result = digits.substr(0, static_cast<std::size_t>(point));
+    result.erase(0, std::min(result.find_first_not_of('0'), result.size() - 1));
+    if (decimals > 0)
+        result += "." + digits.substr(static_cast<std::size_t>(point));
+    const bool zero = result.find_first_not_of("0.") == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + result;
+}
+
+std::string SignedPercent(double fraction) {
+    const std::string digits = RoundedDecimal(fraction * 100.0, 2);
+    return (digits.starts_with('-') ? "" : "+") + digits + "%";
+}
+
+double LabelScore(double relativeError, const MarkBand& band) {
+    const double percent = std::fabs(PrintedPercent(relativeError));
+    if (percent <= band.fullMarksWithin)
+        return 100.0;
+    if (percent >= band.noMarksBeyond)
+        return 0.0;
+    return 100.0 * (band.noMarksBeyond - percent) / (band.noMarksBeyond - band.fullMarksWithin);
+}
+
+double Mark(const StudentGrade& grade, const MarkBand& band) {
+    double sum = 0;
+    for (std::size_t n = 0; n < LabelCount; ++n)
+        if (const std::optional<double> error = ErrorOf(grade, n))
+            sum += LabelScore(*error, band);
+    return sum / static_cast<double>(LabelCount);
 }
 
 ClassErrors SummariseErrors(const std::vector<StudentGrade>& grades) {
     ClassErrors errors;
     for (const StudentGrade& g : grades) {
         for (std::size_t n = 0; n < LabelCount; ++n) {
-            if (!g.reported[n])
+            const std::optional<double> error = ErrorOf(g, n);
+            if (!error)
                 continue;
-            const double error = std::fabs(RelativeError(*g.reported[n], HiddenValue(g.hidden[n])));
             errors.count[n] += 1;
-            errors.meanAbsolute[n] += error;
-            errors.largestAbsolute[n] = std::max(errors.largestAbsolute[n], error);
+            errors.meanAbsolute[n] += std::fabs(*error);
+            errors.largestAbsolute[n] = std::max(errors.largestAbsolute[n], std::fabs(*error));
         }
     }
     for (std::size_t n = 0; n < LabelCount; ++n)
@@ -127,63 +138,61 @@ ClassErrors SummariseErrors(const std::vector<StudentGrade>& grades) {
     return errors;
 }
 
-std::string GradeTable(const std::vector<StudentGrade>& grades) {
-    std::vector<std::vector<std::string>> rows = {
-        {"REFERENCE", "NAME", "LABEL", "REPORTED", "HIDDEN", "ERROR"}};
+std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& band) {
+    std::vector<std::vector<std::string>> rows = {{"REFERENCE", "NAME"}};
+    for (std::string_view label : LabelColumns)
+        rows.front().push_back(UpperCase(label));
+    rows.front().push_back("MARK");
+    double markSum = 0;
     for (const StudentGrade& g : grades) {
+        std::vector<std::string> row = {PrintableUtf8FromRecordString(g.reference),
+                                        PrintableUtf8FromRecordString(g.studentName)};
         for (std::size_t n = 0; n < LabelCount; ++n) {
-            const bool first = n == 0;
-            const std::optional<double>& reported = g.reported[n];
-            rows.push_back({first ? PrintableUtf8FromRecordString(g.reference) : "",
-                            first ? PrintableUtf8FromRecordString(g.studentName) : "",
-                            std::string(LabelColumns[n]), reported ? Number(*reported) : "-",
-                            StoredPercentText(g.hidden[n]),
-                            reported
-                                ? SignedPercent(RelativeError(*reported, HiddenValue(g.hidden[n])))
-                                : "-"});
+            const std::optional<double> error = ErrorOf(g, n);
+            row.push_back(error ? SignedPercent(*error) : "-");
         }
+        const double mark = Mark(g, band);
+        markSum += mark;
+        row.push_back(RoundedDecimal(mark, 1));
+        rows.push_back(std::move(row));
     }
     const ClassErrors errors = SummariseErrors(grades);
     std::vector<std::vector<std::string>> summary = {{"LABEL", "STUDENTS", "MEAN", "LARGEST"}};
     for (std::size_t n = 0; n < LabelCount; ++n) {
         const bool any = errors.count[n] > 0;
         summary.push_back({std::string(LabelColumns[n]), std::to_string(errors.count[n]),
-                           any ? FormatFixed(errors.meanAbsolute[n] * 100.0, 0, 2) + "%" : "-",
-                           any ? FormatFixed(errors.largestAbsolute[n] * 100.0, 0, 2) + "%" : "-"});
+                           any ? RoundedDecimal(errors.meanAbsolute[n] * 100.0, 2) + "%" : "-",
+                           any ? RoundedDecimal(errors.largestAbsolute[n] * 100.0, 2) + "%" : "-"});
     }
-    return "ERROR is the relative error (reported - hidden) / hidden, in percent.\n" +
-           AlignedTable(rows, {3, 4, 5}) + "\nThe class's absolute relative errors:\n" +
-           AlignedTable(summary, {1, 2, 3});
+    std::string text =
+        "Each error is (reported - hidden) / hidden, in percent. MARK is the mean of the\n"
+        "four labels' scores: 100 within " +
+        Shortest(band.fullMarksWithin) + "%, 0 from " + Shortest(band.noMarksBeyond) +
+        "% on, linearly between, and 0\nwhen not reported.\n" +
+        AlignedTable(rows, {2, 3, 4, 5, 6}) + "\nThe class's absolute relative errors:\n" +
+        AlignedTable(summary, {1, 2, 3});
+    if (!grades.empty())
+        text += "The class's mean mark: " +
+                RoundedDecimal(markSum / static_cast<double>(grades.size()), 1) + "\n";
+    return text;
 }
 
-std::string GradeCsv(const std::vector<StudentGrade>& grades) {
-    std::string text =
-        CsvLine({"reference", "name", "label", "reported", "hidden", "relative_error"}) + "\n";
+std::string GradeCsv(const std::vector<StudentGrade>& grades, const MarkBand& band) {
+    std::vector<std::vector<std::string>> rows = {{"reference", "name"}};
+    for (std::string_view label : LabelColumns)
+        rows.front().push_back(std::string(label) + "_error_percent");
+    rows.front().push_back("mark");
     for (const StudentGrade& g : grades) {
+        std::vector<std::string> row = {PrintableUtf8FromRecordString(g.reference),
+                                        PrintableUtf8FromRecordString(g.studentName)};
         for (std::size_t n = 0; n < LabelCount; ++n) {
-            const std::optional<double>& reported = g.reported[n];
-            text +=
-                CsvLine(
-                    {PrintableUtf8FromRecordString(g.reference),
-                     PrintableUtf8FromRecordString(g.studentName), std::string(LabelColumns[n]),
-                     reported ? Number(*reported) : "", StoredPercentText(g.hidden[n]),
-                     reported ? Number(RelativeError(*reported, HiddenValue(g.hidden[n]))) : ""}) +
-                "\n";
+            const std::optional<double> error = ErrorOf(g, n);
+            row.push_back(error ? RoundedDecimal(*error * 100.0, 2) : "");
         }
+        row.push_back(RoundedDecimal(Mark(g, band), 1));
+        rows.push_back(std::move(row));
     }
-    // The class's figures as rows of their own, named so that a filter finds them.
-    const ClassErrors errors = SummariseErrors(grades);
-    for (const char* which : {"mean", "largest"}) {
-        for (std::size_t n = 0; n < LabelCount; ++n) {
-            const double value =
-                which[0] == 'm' ? errors.meanAbsolute[n] : errors.largestAbsolute[n];
-            text += CsvLine({"(class)", std::string(which) + " absolute error",
-                             std::string(LabelColumns[n]), "", "",
-                             errors.count[n] > 0 ? Number(value) : ""}) +
-                    "\n";
-        }
-    }
-    return text;
+    return SpreadsheetCsv(rows);
 }
 
 }  // namespace pelmora

@@ -1,44 +1,52 @@
-// Grading a class: the percentages each student reported against the hidden ones in
-// the student's session, the relative error of each, and the class's errors per label.
+// Grading a class: the percentages each student reported against the hidden ones, the
+// relative error of each, a mark per student from a tolerance band, and the class's
+// errors per label.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "model/csv.h"
+#include "model/grade_sheets.h"
 
 namespace pelmora {
-
-// One student's reported percentages, as read from the results; an empty field is a
-// value the student did not report.
-struct ReportedResult {
-    int line = 0;
-    std::string reference;  // UTF-8 as in the file
-    std::array<std::optional<double>, 4> reported;
-};
-
-struct ResultsSheet {
-    std::vector<ReportedResult> results;
-    std::vector<LineProblem> problems;
-};
-
-// A header naming "reference" and the four label columns (amma1, ace2, amma3, ace3),
-// in any order; values are read with "." as the decimal separator, blanks around
-// them allowed.
-ResultsSheet ReadResults(std::string_view csvText);
 
 // (reported - hidden) / hidden: positive when the student reported too much.
 double RelativeError(double reported, double hidden);
 
+// The stored float as the decimal the teacher typed: 2.74 rather than 2.7400000095.
+// A student who reports exactly that value has no error.
+double HiddenValue(float stored);
+
+// `value` with `decimals` decimals, rounded half away from zero as the value reads in
+// twelve significant digits, so that 2.125 % (computed as 2.12499999...) gives 2.13.
+// A value that rounds to zero has no "-".
+std::string RoundedDecimal(double value, int decimals);
+
+// A relative error (a fraction) as printed: percent, two decimals, always signed
+// ("+2.13%", "-2.13%", "+0.00%").
+std::string SignedPercent(double fraction);
+
+// The relative errors that earn full marks and none, in percent; linear between.
+struct MarkBand {
+    double fullMarksWithin = 2.0;
+    double noMarksBeyond = 20.0;
+};
+
+// A label's score from 0 to 100, from its relative error as printed (two decimals).
+double LabelScore(double relativeError, const MarkBand& band);
+
 struct StudentGrade {
-    std::string reference;    // as stored, single bytes
-    std::string studentName;  // as stored, single bytes
+    std::string reference;    // as stored (record_text.h)
+    std::string studentName;  // as stored (record_text.h)
     std::array<std::optional<double>, 4> reported;
     std::array<float, 4> hidden{};
 };
+
+// The student's mark from 0 to 100: the mean of the four labels' scores, a label not
+// reported scoring 0.
+double Mark(const StudentGrade& grade, const MarkBand& band);
 
 // Per label, over the students who reported it: the mean and the largest of the
 // absolute relative errors.
@@ -49,9 +57,11 @@ struct ClassErrors {
 };
 ClassErrors SummariseErrors(const std::vector<StudentGrade>& grades);
 
-// The grades, one line per student and label, then the class's errors: a table for
-// the terminal, or CSV with a header row.
-std::string GradeTable(const std::vector<StudentGrade>& grades);
-std::string GradeCsv(const std::vector<StudentGrade>& grades);
+// One line per student with the four errors and the mark, then the class's errors:
+// a table for the terminal.
+std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& band);
+// One row per student for a grade book, errors in percent and the mark with the
+// table's decimals, as a spreadsheet CSV file (SpreadsheetCsv).
+std::string GradeCsv(const std::vector<StudentGrade>& grades, const MarkBand& band);
 
 }  // namespace pelmora

@@ -1,5 +1,7 @@
-// The session record's strings are single bytes (Latin-1); the files pelmora-admin
-// reads and writes are UTF-8. These convert between the two as the screens do.
+// Session strings are bytes in the session file and Unicode in the program. This one
+// pair converts them, for every screen, writer and pelmora-admin: the program stores
+// UTF-8, and reads bytes that are not valid UTF-8 as Windows-1252, the code page of the
+// files older versions and other programs made. Text in the program is UTF-8.
 #pragma once
 
 #include <optional>
@@ -8,16 +10,27 @@
 
 namespace pelmora {
 
-// Each character of Latin-1 becomes its byte, any other character "?"; nothing when
-// `utf8` is not valid UTF-8.
+// The bytes to store for a text: its UTF-8, unchanged. Nothing when `utf8` is not
+// valid UTF-8 (a file in another code page), so that a caller can say so.
 std::optional<std::string> RecordStringFromUtf8(std::string_view utf8);
 
+// The text of stored bytes: the bytes themselves when they are valid UTF-8, otherwise
+// each byte read as Windows-1252.
 std::string Utf8FromRecordString(std::string_view bytes);
 
-// For a terminal: control characters (a damaged file may hold any byte) become "?".
+// True when `bytes` is valid UTF-8: no malformed, overlong or surrogate sequence.
+bool IsUtf8(std::string_view bytes);
+
+// The text of stored bytes for a terminal: control characters (a damaged file may hold
+// any byte) and the marks that reorder a line become "?".
 std::string PrintableUtf8FromRecordString(std::string_view bytes);
 
 // The number of characters, for lining up columns.
 std::size_t Utf8Length(std::string_view utf8);
+
+// The longest start of `bytes` of at most `limit` bytes that ends between two
+// characters: a UTF-8 text is never cut inside a letter's bytes, nor between a letter
+// and the accents typed after it. Bytes that are not UTF-8 are cut at `limit`.
+std::string_view CutAtCharacter(std::string_view bytes, std::size_t limit);
 
 }  // namespace pelmora

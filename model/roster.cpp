@@ -9,12 +9,17 @@
 namespace pelmora {
 namespace {
 
-enum Column { Reference, Password, Name, FirstPercent };
+enum Column { Reference, Password, Name, Account, FirstPercent };
 constexpr std::size_t ColumnCount = FirstPercent + LabelColumns.size();
 
 std::string ColumnName(std::size_t column) {
-    static constexpr std::array<std::string_view, 3> Texts = {"reference", "password", "name"};
+    static constexpr std::array<std::string_view, FirstPercent> Texts = {"reference", "password",
+                                                                         "name", "account"};
     return std::string(column < FirstPercent ? Texts[column] : LabelColumns[column - FirstPercent]);
+}
+
+constexpr bool IsRequired(std::size_t column) {
+    return column < Account;
 }
 
 // In a message: the text in quotes, control characters shown as "?".
@@ -34,13 +39,16 @@ bool HasControlCharacter(std::string_view bytes) {
     });
 }
 
-// Where each column stands in the rows; -1 for an absent percentage column.
+// Where each column stands in the rows; -1 for an absent optional column. A row needs
+// the fields up to the last column read; the ignored ones after it may be missing.
 struct Header {
     std::array<int, ColumnCount> position{};
     std::size_t width = 0;
+    std::size_t needed = 0;
 };
 
-bool ReadHeader(const CsvRecord& record, Header& header, std::vector<LineProblem>& problems) {
+bool ReadHeader(const CsvRecord& record, Header& header, std::vector<std::string>& ignored,
+                std::vector<LineProblem>& problems) {
     header.position.fill(-1);
     header.width = record.fields.size();
     const std::size_t before = problems.size();
@@ -49,15 +57,19 @@ bool ReadHeader(const CsvRecord& record, Header& header, std::vector<LineProblem
         std::size_t column = 0;
         while (column < ColumnCount && ColumnName(column) != name)
             ++column;
-        if (column == ColumnCount)
-            problems.push_back({record.line, "unknown column " + Quoted(record.fields[i])});
-        else if (header.position[column] >= 0)
+        if (column == ColumnCount) {
+            // Notes, marks and the empty cells of formatted columns are the teacher's own.
+            if (!name.empty() && std::find(ignored.begin(), ignored.end(), name) == ignored.end())
+                ignored.push_back(name);
+        } else if (header.position[column] >= 0) {
             problems.push_back({record.line, "column " + Quoted(name) + " is there twice"});
-        else
+        } else {
             header.position[column] = static_cast<int>(i);
+            header.needed = std::max(header.needed, i + 1);
+        }
     }
-    for (std::size_t column = 0; column < FirstPercent; ++column)
-        if (header.position[column] < 0)
+    for (std::size_t column = 0; column < ColumnCount; ++column)
+        if (IsRequired(column) && header.position[column] < 0)
             problems.push_back({record.line, "no column " + Quoted(ColumnName(column))});
     return problems.size() == before;
 }
@@ -68,13 +80,13 @@ std::optional<RosterRow> ReadRow(const CsvRecord& record, const Header& header,
     const bool extraAreEmpty = std::all_of(
         record.fields.begin() + static_cast<std::ptrdiff_t>(std::min(count, header.width)),
         record.fields.end(), [](const std::string& f) { return f.empty(); });
-    if (count < header.width || !extraAreEmpty) {
+    if (count < header.needed || !extraAreEmpty) {
         problems.push_back({record.line, std::to_string(count) + " fields where the header has " +
                                              std::to_string(header.width)});
         return std::nullopt;
     }
     for (const std::string& field : record.fields) {
-        if (!RecordStringFromUtf8(field)) {
+        if (!IsUtf8(field)) {
             problems.push_back(
                 {record.line, "text that is not UTF-8 (save the roster as CSV UTF-8)"});
             return std::nullopt;
@@ -89,6 +101,7 @@ std::optional<RosterRow> ReadRow(const CsvRecord& record, const Header& header,
     row.reference = field(Reference);
     row.password = field(Password);
     row.name = field(Name);
+    row.account = field(Account);
     for (std::size_t n = 0; n < LabelColumns.size(); ++n)
         row.percent[n] = field(FirstPercent + n);
     return row;
@@ -106,7 +119,8 @@ Roster ReadRoster(std::string_view csvText) {
         return roster;
     }
     Header header;
-    if (!ReadHeader(table.records.front(), header, roster.problems))
+    roster.headerLine = table.records.front().line;
+    if (!ReadHeader(table.records.front(), header, roster.ignoredColumns, roster.problems))
         return roster;
     for (std::size_t i = 1; i < table.records.size(); ++i)
         if (std::optional<RosterRow> row = ReadRow(table.records[i], header, roster.problems))
@@ -157,6 +171,8 @@ void CheckTexts(const RosterRow& row, const SessionTexts& texts,
         problems.push_back({row.line, "password holds a line break or another control character"});
     if (HasControlCharacter(texts.studentName))
         problems.push_back({row.line, "name holds a line break or another control character"});
+    if (!row.account.empty() && !IsLoginName(row.account))
+        problems.push_back({row.line, "account " + Quoted(row.account) + " is not a login name"});
     for (std::size_t n = 0; n < LabelColumns.size(); ++n)
         if (!ParseLabelPercent(texts.percent[n]))
             problems.push_back({row.line, std::string(LabelColumns[n]) + " " +
@@ -166,18 +182,36 @@ void CheckTexts(const RosterRow& row, const SessionTexts& texts,
 
 }  // namespace
 
+bool IsLoginName(std::string_view name) {
+    // The characters POSIX allows in a portable user name, no leading "-", and not all
+    // digits, which tools would take for a user number; Samba's machine accounts end
+    // in "$".
+    if (name.ends_with('$'))
+        name.remove_suffix(1);
+    const auto portable = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '.' || c == '_' || c == '-';
+    };
+    const bool allDigits =
+        std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !name.empty() && name.size() <= MaxLoginNameLength && name.front() != '-' &&
+           name != "." && name != ".." && !allDigits &&
+           std::all_of(name.begin(), name.end(), portable);
+}
+
 RosterPlan PlanSessions(const std::vector<RosterRow>& rows, SessionDraws& draws) {
     RosterPlan plan;
     std::map<std::string, int> firstLineOf;
     for (const RosterRow& row : rows) {
-        PlannedSession session{row.line, {}};
+        PlannedSession session{row.line, {}, row.account};
         SessionTexts& texts = session.texts;
-        texts.reference = RecordStringFromUtf8(row.reference).value_or("?");
-        texts.password = RecordStringFromUtf8(row.password).value_or("?");
-        texts.studentName = RecordStringFromUtf8(row.name).value_or("?");
+        // ReadRoster let through UTF-8 only.
+        texts.reference = RecordStringFromUtf8(row.reference).value_or("");
+        texts.password = RecordStringFromUtf8(row.password).value_or("");
+        texts.studentName = RecordStringFromUtf8(row.name).value_or("");
         for (std::size_t n = 0; n < LabelColumns.size(); ++n) {
             const std::string drawn = draws.Percent();
-            texts.percent[n] = row.percent[n].empty() ? drawn : row.percent[n];
+            texts.percent[n] = row.percent[n].empty() ? drawn : WithDecimalPoint(row.percent[n]);
         }
         const std::string drawnPassword = draws.Password();
         if (texts.password.empty())

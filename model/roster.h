@@ -25,18 +25,29 @@ struct RosterRow {
     std::string reference;
     std::string password;
     std::string name;
+    std::string account;  // the login name whose folder gets the session; may be empty
     std::array<std::string, 4> percent;
 };
 
 struct Roster {
     std::vector<RosterRow> rows;
     std::vector<LineProblem> problems;
+    // Header names of the columns that are not the roster's, lower case, each once, in
+    // their order; for IgnoredColumnsNote.
+    std::vector<std::string> ignoredColumns;
+    int headerLine = 1;
 };
 
-// A header row naming reference, password and name, and any of the four percentage
-// columns, in any order. Rows with fewer fields than the header, or text that is not
-// UTF-8, are problems rather than rows.
+// A header row naming reference, password and name, and any of account and the four
+// percentage columns, in any order, separated as ReadCsv reads them; other columns are
+// ignored. Rows missing one of the roster's fields, or holding text that is not UTF-8,
+// are problems rather than rows.
 Roster ReadRoster(std::string_view csvText);
+
+// A login name as POSIX systems accept it portably: letters, digits, ".", "_" and "-",
+// not "-" first, not digits only, at most 32 characters, an optional "$" at the end.
+constexpr std::size_t MaxLoginNameLength = 32;
+bool IsLoginName(std::string_view name);
 
 // The characters of a drawn password: letters and digits without the look-alikes
 // 0, O, 1, l and I.
@@ -62,6 +73,7 @@ private:
 struct PlannedSession {
     int line = 0;
     SessionTexts texts;
+    std::string account;  // a login name, or empty
 };
 
 struct RosterPlan {
@@ -70,7 +82,8 @@ struct RosterPlan {
 };
 
 // Checks every row and fills its empty percentages and password from `draws`. The
-// references must already be in capitals, as the reference edit makes them.
+// references must already be in capitals, as the reference edit makes them. A
+// percentage may have a decimal comma, as spreadsheets of many regions write it.
 RosterPlan PlanSessions(const std::vector<RosterRow>& rows, SessionDraws& draws);
 
 // A stored percentage in the fewest digits that read back as the same float.

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <limits>
 
+#include "model/csv.h"
 #include "model/numfmt.h"
+#include "model/record_text.h"
 #include "model/session_files.h"
 
 namespace pelmora {
@@ -64,9 +66,11 @@ std::string SessionTextRecord(const SessionTextRecordFields& f) {
         "Copolymer 3 - Percentage by weight AMMA : ",
         "Copolymer 3 - Percentage by weight ACE  : ",
     };
-    std::string text;
+    // A byte-order mark, so that an editor or a spreadsheet opens it as UTF-8; a
+    // session made by an older version is shown as the screens show it.
+    std::string text(Utf8ByteOrderMark);
     const auto line = [&text](std::string_view a, std::string_view b = {}) {
-        text.append(a).append(b).append("\r\n");
+        text.append(a).append(Utf8FromRecordString(b)).append(SpreadsheetLineEnd);
     };
     line("Quarv - Software Development Template");
     line("");
@@ -83,7 +87,7 @@ std::string SessionTextRecord(const SessionTextRecordFields& f) {
 }
 
 std::string CutToSessionText(std::string_view bytes) {
-    return std::string(bytes.substr(0, SessionTextLength));
+    return std::string(CutAtCharacter(bytes, SessionTextLength));
 }
 
 bool IsValidSessionReference(std::string_view storedReference) {

@@ -27,7 +27,7 @@ std::optional<float> ParseLabelPercent(std::string_view text);
 // How an accepted percentage is shown and written: two decimals, six characters.
 std::string FormatLabelPercent(float value);
 
-// The texts of the supervisor screen's edits, as single-byte strings.
+// The texts of the supervisor screen's edits, as session strings (record_text.h).
 struct SessionTextRecordFields {
     std::string reference;
     std::string password;
@@ -35,10 +35,11 @@ struct SessionTextRecordFields {
     std::array<std::string, 4> percent;  // the four percentage edits, in screen order
 };
 
-// The thirteen lines of a session's text record, each ended by CR LF, no byte-order mark.
+// The thirteen lines of a session's text record in UTF-8, after a byte-order mark, each
+// ended by CR LF.
 std::string SessionTextRecord(const SessionTextRecordFields& fields);
 
-// What a supervisor types for one session, as single-byte strings; the reference
+// What a supervisor types for one session, as session strings; the reference
 // already in capitals, as the reference edit makes it. Both the screen and
 // pelmora-admin create sessions from these, through the functions below.
 struct SessionTexts {
@@ -48,7 +49,7 @@ struct SessionTexts {
     std::array<std::string, 4> percent;  // in screen order: AMMA 1, ACE 2, AMMA 3, ACE 3
 };
 
-// The record keeps the first 32 bytes of each text.
+// The record keeps at most 32 bytes of each text, never part of a character.
 constexpr std::size_t SessionTextLength = 32;
 std::string CutToSessionText(std::string_view bytes);
 

@@ -40,8 +40,8 @@ struct IndexedArray {
     const T* end() const { return items + Count; }
 };
 
-// A length byte followed by N single-byte characters; only the first `length`
-// characters count, the bytes behind them are kept as they are.
+// A length byte followed by N bytes; only the first `length` bytes count, the bytes
+// behind them are kept as they are. The bytes are a session string (record_text.h).
 template <int N>
 struct ShortString {
     std::uint8_t length;
@@ -52,7 +52,7 @@ struct ShortString {
         const int n = length <= N ? length : N;
         return std::string(chars, static_cast<std::size_t>(n));
     }
-    // Stores at most N bytes of `bytes` (already in the file's single-byte code page).
+    // Stores at most N bytes of `bytes`, already a session string cut to fit.
     void assign(std::string_view bytes) {
         const std::size_t n = bytes.size() < static_cast<std::size_t>(N) ? bytes.size() : N;
         for (std::size_t i = 0; i < n; ++i)

@@ -62,8 +62,11 @@ SessionSummary SummariseSession(std::string_view leading, std::uint64_t fileSize
         summary.state = SessionFileState::Damaged;
         return summary;
     }
-    summary.state =
-        summary.reference == fileReference ? SessionFileState::Session : SessionFileState::Foreign;
+    // File names are UTF-8 and an older session may store its reference in Windows-1252:
+    // they are compared as texts.
+    summary.state = Utf8FromRecordString(summary.reference) == Utf8FromRecordString(fileReference)
+                        ? SessionFileState::Session
+                        : SessionFileState::Foreign;
     for (int m = 1; m <= MaterialCount; ++m)
         summary.materials[static_cast<std::size_t>(m - 1)] = ProgressOf(r, m);
     for (int n = 1; n <= 4; ++n)

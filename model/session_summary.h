@@ -33,8 +33,8 @@ enum class SessionFileState {
 
 struct SessionSummary {
     SessionFileState state = SessionFileState::WrongSize;
-    std::string reference;    // as stored, single bytes
-    std::string studentName;  // as stored, single bytes
+    std::string reference;    // as stored (record_text.h)
+    std::string studentName;  // as stored (record_text.h)
     std::array<MaterialProgress, MaterialCount> materials{};
     std::array<float, 4> labelPercent{};
 };
@@ -52,7 +52,7 @@ std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize)
 
 // One line of the class's progress: the summary, and when the file last changed.
 struct ProgressEntry {
-    std::string fileReference;  // the file's name without ".qvs", single bytes
+    std::string fileReference;  // the file's name without ".qvs", as stored
     std::uint64_t fileSize = 0;
     std::string lastChange;  // already formatted
     SessionSummary summary;

@@ -1,7 +1,9 @@
-// pelmora-admin grade: the percentages the students reported against the hidden ones
-// in their session files. The session files are the truth: the key is not needed.
-#include <QDir>
+// pelmora-admin grade: the percentages the students reported against the hidden ones,
+// a mark per student, and the class's errors. The hidden values come from the session
+// files, or from the answer key, which a student cannot rewrite.
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -9,6 +11,7 @@
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
 #include "model/grading.h"
+#include "model/numfmt.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
 
@@ -18,20 +21,80 @@ namespace {
 const QString Name = QStringLiteral("grade");
 
 std::string Quoted(const std::string& storedReference) {
-    std::string quoted = "\"";
-    quoted += PrintableUtf8FromRecordString(storedReference);
-    quoted += '"';
-    return quoted;
+    return "\"" + PrintableUtf8FromRecordString(storedReference) + "\"";
+}
+
+// A reference as the session stores it: in capitals, cut as the record cuts it.
+std::string StoredReference(const std::string& utf8) {
+    return CutToSessionText(RecordStringFromUtf8(UpperCaseUtf8(utf8)).value_or(std::string()));
+}
+
+// The answer key's sessions by stored reference.
+class KeyIndex {
+public:
+    explicit KeyIndex(const AnswerKey& key) : problems_(key.problems) {
+        for (const KeyEntry& entry : key.entries) {
+            const std::string reference = StoredReference(entry.reference);
+            const auto [at, isNew] = entries_.emplace(reference, &entry);
+            if (!isNew)
+                problems_.push_back({entry.line, "reference " + Quoted(reference) +
+                                                     " is also on line " +
+                                                     std::to_string(at->second->line)});
+        }
+        SortProblems(problems_);
+    }
+
+    const KeyEntry* Find(const std::string& storedReference) {
+        const auto at = entries_.find(storedReference);
+        if (at == entries_.end())
+            return nullptr;
+        graded_.push_back(storedReference);
+        return at->second;
+    }
+    // The key's sessions that no result named, for a note.
+    std::vector<std::string> Ungraded() const {
+        std::vector<std::string> left;
+        for (const auto& [reference, entry] : entries_)
+            if (std::find(graded_.begin(), graded_.end(), reference) == graded_.end())
+                left.push_back(reference);
+        return left;
+    }
+    const std::vector<LineProblem>& problems() const { return problems_; }
+
+private:
+    std::map<std::string, const KeyEntry*> entries_;
+    std::vector<std::string> graded_;
+    std::vector<LineProblem> problems_;
+};
+
+// What the sessions folder holds for a reference.
+struct SessionLook {
+    bool exists = false;
+    bool usable = false;
+    std::string why;  // when it exists but is not usable
+    SessionSummary summary;
+};
+
+SessionLook LookAt(const QString& path, const std::string& reference) {
+    SessionLook look;
+    look.exists = QFileInfo(path).isFile();
+    if (!look.exists)
+        return look;
+    std::uint64_t size = 0;
+    bool readable = false;
+    look.summary = ReadSessionSummary(path, reference, size, readable);
+    look.usable = readable && look.summary.state == SessionFileState::Session;
+    look.why = readable ? DescribeState(look.summary, size) : "cannot be read";
+    return look;
 }
 
 class Grader {
 public:
-    explicit Grader(QString folder) : folder_(std::move(folder)) {}
+    Grader(QString folder, KeyIndex* key) : folder_(std::move(folder)), key_(key) {}
 
     // The student's grade, or a problem on the result's line.
     void Add(const ReportedResult& result) {
-        const std::string reference =
-            CutToSessionText(RecordStringFromUtf8(UpperCaseUtf8(result.reference)).value_or("?"));
+        const std::string reference = StoredReference(result.reference);
         const std::optional<QString> path = SessionFilePathIn(folder_, reference, ".qvs");
         if (!IsValidSessionReference(reference) || !path)
             return Problem(result, "reference " + Quoted(reference) + " cannot name a session");
@@ -39,76 +102,208 @@ public:
         if (!isNew)
             return Problem(result, "reference " + Quoted(reference) + " is also on line " +
                                        std::to_string(first->second));
-        if (!QFileInfo(*path).isFile())
+        const SessionLook session = LookAt(*path, reference);
+        if (key_ != nullptr)
+            return AddFromKey(result, reference, session);
+        if (!session.exists)
             return Problem(result, "no session " + Quoted(reference) + " in the sessions folder");
-        std::uint64_t size = 0;
-        bool readable = false;
-        const SessionSummary summary = ReadSessionSummary(*path, reference, size, readable);
-        if (!readable || summary.state != SessionFileState::Session)
-            return Problem(result,
-                           "the session file of " + Quoted(reference) + " is not usable: " +
-                               (readable ? DescribeState(summary, size) : "cannot be read"));
-        grades_.push_back(
-            {summary.reference, summary.studentName, result.reported, summary.labelPercent});
+        if (!session.usable)
+            return Problem(result, "the session file of " + Quoted(reference) + " is not usable: " +
+                                       session.why + " (--key grades it from the answer key)");
+        grades_.push_back({session.summary.reference, session.summary.studentName, result.reported,
+                           session.summary.labelPercent});
     }
 
     const std::vector<StudentGrade>& grades() const { return grades_; }
-    std::vector<LineProblem>& problems() { return problems_; }
+    const std::vector<LineProblem>& problems() const { return problems_; }
+    const std::vector<LineProblem>& notes() const { return notes_; }
 
 private:
+    // The key is the truth: a damaged or missing file is graded from it, and a session
+    // whose percentages differ from it has been rewritten (or the key is another class's).
+    void AddFromKey(const ReportedResult& result, const std::string& reference,
+                    const SessionLook& session) {
+        const KeyEntry* entry = key_->Find(reference);
+        if (entry == nullptr)
+            return Problem(result, "reference " + Quoted(reference) + " is not in the answer key");
+        std::string name = entry->name;
+        if (!session.exists) {
+            notes_.push_back({result.line, "note: no session file of " + Quoted(reference) +
+                                               "; graded from the answer key"});
+        } else if (!session.usable) {
+            notes_.push_back({result.line, "note: the session file of " + Quoted(reference) +
+                                               " is not usable (" + session.why +
+                                               "); graded from the answer key"});
+        } else {
+            if (session.summary.labelPercent != entry->percent)
+                Problem(result, "the session file of " + Quoted(reference) +
+                                    " holds other percentages than the answer key; graded "
+                                    "from the key");
+            if (name.empty())
+                name = session.summary.studentName;
+        }
+        grades_.push_back({reference, name, result.reported, entry->percent});
+    }
+
     void Problem(const ReportedResult& result, std::string reason) {
         problems_.push_back({result.line, std::move(reason)});
     }
 
     QString folder_;
+    KeyIndex* key_;
     std::map<std::string, int> firstLineOf_;
     std::vector<StudentGrade> grades_;
     std::vector<LineProblem> problems_;
+    std::vector<LineProblem> notes_;
 };
 
-}  // namespace
+struct Options {
+    QString results;
+    std::optional<QString> key;
+    bool csv = false;
+    MarkBand band;
+};
 
-int RunGrade(const QStringList& arguments) {
+std::optional<double> BandValue(const QString& text) {
+    const std::optional<double> value = ParseReal(text.toStdString());
+    if (!value || !std::isfinite(*value) || *value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ReadOptions(const QStringList& arguments, Options& options) {
     QCommandLineParser parser;
     const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QStringLiteral("Write CSV with a header row instead of a table."));
-    parser.addOption(csv);
+                                 QStringLiteral("Write one CSV row per student for a grade book "
+                                                "(UTF-8, errors in percent) instead of a table."));
+    const QCommandLineOption key(
+        QStringLiteral("key"),
+        QStringLiteral("Take the hidden values from the answer key KEY.csv that create-sessions "
+                       "wrote."),
+        QStringLiteral("KEY.csv"));
+    const MarkBand defaults;
+    const QCommandLineOption full(
+        QStringLiteral("full-marks-within"),
+        QStringLiteral("A label scores 100 when its error is within PERCENT (default %1).")
+            .arg(defaults.fullMarksWithin),
+        QStringLiteral("PERCENT"), QString::number(defaults.fullMarksWithin));
+    const QCommandLineOption none(
+        QStringLiteral("no-marks-beyond"),
+        QStringLiteral("A label scores 0 when its error is PERCENT or more (default %1); "
+                       "linearly between the two.")
+            .arg(defaults.noMarksBeyond),
+        QStringLiteral("PERCENT"), QString::number(defaults.noMarksBeyond));
+    parser.addOptions({csv, key, full, none});
     parser.addPositionalArgument(QStringLiteral("RESULTS.csv"),
                                  QStringLiteral("The students' results: reference,amma1,ace2,"
                                                 "amma3,ace3."));
     const CommandSyntax syntax{
         Name,
         QStringLiteral(
-            "Compares the label percentages each student reported with the hidden ones in\n"
-            "the student's session file: the relative error (reported - hidden) / hidden of\n"
-            "each, then the class's mean and largest absolute error per label. An empty\n"
-            "value counts as not reported. Bad rows are reported by line."),
+            "Compares the label percentages each student reported with the hidden ones and\n"
+            "prints one line per student: the relative error (reported - hidden) / hidden of\n"
+            "each label in percent, rounded half away from zero, and a MARK from 0 to 100, the\n"
+            "mean of the four labels' scores. A label scores 100 within --full-marks-within,\n"
+            "0 from --no-marks-beyond on, linearly between, and 0 when not reported (empty).\n"
+            "Then the class's mean and largest absolute error per label.\n"
+            "The hidden values are read from the session files, which a student can rewrite;\n"
+            "with --key they are read from the answer key, which also grades damaged session\n"
+            "files and reports session files whose percentages no longer match it.\n"
+            "The results may be separated by commas or semicolons, with a decimal point or\n"
+            "comma; other columns are ignored. A bad value is reported by line, and the\n"
+            "student's other values still count."),
         1, 1};
     if (const auto status = ParseCommandLine(parser, syntax, arguments))
+        return status;
+    options.results = parser.positionalArguments().front();
+    options.csv = parser.isSet(csv);
+    if (parser.isSet(key))
+        options.key = parser.value(key);
+    const std::optional<double> fullValue = BandValue(parser.value(full));
+    const std::optional<double> noneValue = BandValue(parser.value(none));
+    if (!fullValue || !noneValue || *fullValue > *noneValue) {
+        PrintError(Name,
+                   QStringLiteral("--full-marks-within and --no-marks-beyond take percentages "
+                                  "from 0 up, the first no larger than the second."));
+        return ExitUsage;
+    }
+    options.band = {*fullValue, *noneValue};
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadText(const QString& path) {
+    QString error;
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, error);
+    if (!bytes) {
+        PrintError(Name, QStringLiteral("cannot read %1: %2").arg(path, error));
+        return std::nullopt;
+    }
+    return bytes->toStdString();
+}
+
+void NoteIgnoredColumns(int headerLine, const std::vector<std::string>& columns,
+                        std::vector<LineProblem>& messages) {
+    if (!columns.empty())
+        messages.push_back({headerLine, IgnoredColumnsNote(columns)});
+}
+
+}  // namespace
+
+int RunGrade(const QStringList& arguments) {
+    Options options;
+    if (const auto status = ReadOptions(arguments, options))
         return *status;
-    const QString resultsFile = parser.positionalArguments().front();
     const std::optional<QString> folder = SessionsFolderFor(Name);
     if (!folder)
         return ExitBadInput;
-    QString error;
-    const std::optional<QByteArray> text = ReadFileBytes(resultsFile, error);
-    if (!text) {
-        PrintError(Name, QStringLiteral("cannot read %1: %2").arg(resultsFile, error));
+    const std::optional<std::string> resultsText = ReadText(options.results);
+    if (!resultsText)
         return ExitBadInput;
+    std::optional<AnswerKey> key;
+    if (options.key) {
+        const std::optional<std::string> keyText = ReadText(*options.key);
+        if (!keyText)
+            return ExitBadInput;
+        key = ReadAnswerKey(*keyText);
     }
-    const ResultsSheet sheet =
-        ReadResults(std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
-    Grader grader(*folder);
+    std::optional<KeyIndex> keyIndex;
+    if (key)
+        keyIndex.emplace(*key);
+
+    const ResultsSheet sheet = ReadResults(*resultsText);
+    Grader grader(*folder, keyIndex ? &*keyIndex : nullptr);
     for (const ReportedResult& result : sheet.results)
         grader.Add(result);
     std::vector<LineProblem> problems = sheet.problems;
     problems.insert(problems.end(), grader.problems().begin(), grader.problems().end());
-    SortProblems(problems);
+    std::vector<LineProblem> messages = problems;
+    messages.insert(messages.end(), grader.notes().begin(), grader.notes().end());
+    NoteIgnoredColumns(sheet.headerLine, sheet.ignoredColumns, messages);
+    SortProblems(messages);
+
     if (!grader.grades().empty() || problems.empty())
-        std::cout << (parser.isSet(csv) ? GradeCsv(grader.grades()) : GradeTable(grader.grades()))
+        std::cout << (options.csv ? GradeCsv(grader.grades(), options.band)
+                                  : GradeTable(grader.grades(), options.band))
                   << std::flush;
-    PrintProblems(resultsFile, problems);
-    return problems.empty() ? ExitDone : ExitBadInput;
+    if (key) {
+        std::vector<LineProblem> keyMessages = keyIndex->problems();
+        NoteIgnoredColumns(key->headerLine, key->ignoredColumns, keyMessages);
+        SortProblems(keyMessages);
+        PrintProblems(*options.key, keyMessages);
+        const std::vector<std::string> ungraded = keyIndex->Ungraded();
+        if (!ungraded.empty()) {
+            std::string list;
+            for (const std::string& reference : ungraded)
+                list += (list.empty() ? "" : ", ") + Quoted(reference);
+            PrintError(Name, QStringLiteral("note: no results for %1 of the answer key's sessions: "
+                                            "%2")
+                                 .arg(ungraded.size())
+                                 .arg(QString::fromStdString(list)));
+        }
+    }
+    PrintProblems(options.results, messages);
+    const bool keyIsGood = !keyIndex || keyIndex->problems().empty();
+    return problems.empty() && keyIsGood ? ExitDone : ExitBadInput;
 }
 
 }  // namespace pelmora::admin

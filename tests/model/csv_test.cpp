@@ -27,7 +27,25 @@ TEST(Csv, ReadsRecordsWithTheLineTheyStartOn) {
          {{1, {"two\nlines", "x"}}, {3, {"next"}}}},
         {"blank lines skipped, counted", "a\n\n\r\nb\n", {{1, {"a"}}, {4, {"b"}}}},
         {"quote inside an unquoted field", "ab\"c\n", {{1, {"ab\"c"}}}},
-        {"blanks kept", " 2.5 ,x\n", {{1, {" 2.5 ", "x"}}}},
+        {"blanks around unquoted values dropped", " 2.5 ,\tx y\t\n", {{1, {"2.5", "x y"}}}},
+        {"blanks inside quotes kept, around them dropped",
+         "a, \" Tulip \" ,b\n",
+         {{1, {"a", " Tulip ", "b"}}}},
+        {"rows of bare separators skipped",
+         "a,b\n,,\n , \t,\nc,d\n",
+         {{1, {"a", "b"}}, {4, {"c", "d"}}}},
+        {"semicolons when the header has more of them",
+         "ref;name, first;x\n1,5;\"a;b\";\n",
+         {{1, {"ref", "name, first", "x"}}, {2, {"1,5", "a;b", ""}}}},
+        {"commas when the header has more of them",
+         "a,b;c,d\n1;2,3\n",
+         {{1, {"a", "b;c", "d"}}, {2, {"1;2", "3"}}}},
+        {"the header's separator after empty lines and a mark",
+         "\xEF\xBB\xBF\r\n\r\nref;n\r\nA;1,5\r\n",
+         {{3, {"ref", "n"}}, {4, {"A", "1,5"}}}},
+        {"separators inside a quoted header field do not count",
+         "\"a;b;c\",d\nx,y\n",
+         {{1, {"a;b;c", "d"}}, {2, {"x", "y"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,6 +70,23 @@ TEST(Csv, BrokenQuotesAreProblemsOnTheirLine) {
     ASSERT_EQ(unclosed.problems.size(), 1U);
     EXPECT_EQ(unclosed.problems[0].line, 3);
     EXPECT_EQ(unclosed.records.size(), 2U);
+}
+
+TEST(Csv, NumbersWithADecimalComma) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,52", "1.52"},       {"-0,5e1", "-0.5e1"}, {"1.52", "1.52"},
+        {"1.000,5", "1.000,5"},  // a thousands point: not taken for a decimal comma
+        {"1,000,5", "1,000,5"}, {"abc", "abc"},
+    };
+    for (const auto& [text, read] : cases)
+        EXPECT_EQ(WithDecimalPoint(text), read) << text;
+}
+
+TEST(Csv, SpreadsheetFilesStartWithAByteOrderMarkAndEndLinesInCrLf) {
+    EXPECT_EQ(SpreadsheetCsv({{"reference", "name"}, {"A", "Nguy\xE1\xBB\x85n, An"}}),
+              "\xEF\xBB\xBFreference,name\r\nA,\"Nguy\xE1\xBB\x85n, An\"\r\n");
+    EXPECT_EQ(IgnoredColumnsNote({"notes"}), "note: ignored column \"notes\"");
+    EXPECT_EQ(IgnoredColumnsNote({"notes", "mark"}), "note: ignored columns \"notes\", \"mark\"");
 }
 
 TEST(Csv, WrittenFieldsReadBackUnchanged) {

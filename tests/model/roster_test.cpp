@@ -36,8 +36,8 @@ TEST(Roster, HeaderProblems) {
         {"reference,password,name\n", {{1, "no students below the header"}}},
         {"Reference, NAME ,password,ACE2\nA,p,n,1\n", {}},
         {"reference,name\nA,n\n", {{1, "no column \"password\""}}},
-        {"reference,password,name,colour,name\n",
-         {{1, "unknown column \"colour\""}, {1, "column \"name\" is there twice"}}},
+        {"reference,password,name,colour,name\n", {{1, "column \"name\" is there twice"}}},
+        {"reference;name\nA;n\n", {{1, "no column \"password\""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.csv);
@@ -52,7 +52,7 @@ TEST(Roster, EveryBadRowIsReportedWithItsLine) {
         ",p,No reference,1,1,1,1\n"
         "A/B,p,Slash,1,1,1,1\n"
         "A1,p,Twice,1,1,1,1\n"
-        "A4,p,Bad percentages,0.09,3.01,2.5 ,abc\n"
+        "A4,p,Bad percentages,0.09,3.01,2.5x,abc\n"
         "A5,p\n"
         "A6,p,Extra,1,1,1,1,surplus\n"
         "A7,p,\xE9t\xE9,1,1,1,1\n"
@@ -69,7 +69,7 @@ TEST(Roster, EveryBadRowIsReportedWithItsLine) {
         {5, "reference \"A1\" is also on line 2"},
         {6, "amma1 \"0.09\" is not a percentage from 0.1 to 3.0"},
         {6, "ace2 \"3.01\" is not a percentage from 0.1 to 3.0"},
-        {6, "amma3 \"2.5 \" is not a percentage from 0.1 to 3.0"},
+        {6, "amma3 \"2.5x\" is not a percentage from 0.1 to 3.0"},
         {6, "ace3 \"abc\" is not a percentage from 0.1 to 3.0"},
         {7, "2 fields where the header has 7"},
         {8, "8 fields where the header has 7"},
@@ -91,7 +91,91 @@ TEST(Roster, ReferencesAreComparedAndCheckedAsStored) {
               (std::vector<std::pair<int, std::string>>{
                   {3, "reference \"" + long32 + "X\" is also on line 2"}}));
     ASSERT_EQ(plan.sessions.size(), 2U);
-    EXPECT_EQ(plan.sessions[1].texts.reference, "Zo\xEB") << "UTF-8 in, single bytes out";
+    EXPECT_EQ(plan.sessions[1].texts.reference, "Zo\xC3\xAB") << "stored as UTF-8";
+}
+
+// Each session's texts and account, for comparing two rosters that should give the
+// same class.
+std::vector<std::vector<std::string>> TextsOf(const RosterPlan& plan) {
+    std::vector<std::vector<std::string>> texts;
+    for (const PlannedSession& s : plan.sessions) {
+        texts.push_back({s.texts.reference, s.texts.password, s.texts.studentName, s.account});
+        texts.back().insert(texts.back().end(), s.texts.percent.begin(), s.texts.percent.end());
+    }
+    return texts;
+}
+
+TEST(Roster, SpreadsheetHabitsGiveTheSameClassAsTheCleanRoster) {
+    const std::string clean =
+        "reference,password,name,amma1,ace2,amma3,ace3,account\n"
+        "group1,Tulip,\"Lee, Ann\",1.50,0.80,,,alee\n"
+        "group2,,Bo Park,,,,,\n";
+    // What German Excel saves: a byte-order mark, semicolons, CR LF, decimal commas, a
+    // column of notes, blanks around values, and rows of bare separators below.
+    const std::string spreadsheet =
+        "\xEF\xBB\xBFReference ; Password;Name;Notes;amma1;ace2;amma3;ace3;Account;;\r\n"
+        "group1 ; Tulip ;Lee, Ann; late ;1,50;0,80;;; alee;;\r\n"
+        ";;;;;;;;;;\r\n"
+        "group2;;Bo Park;;;;;;;;\r\n"
+        " ; ;;;;;;;;;\r\n";
+    const Roster read = ReadRoster(spreadsheet);
+    EXPECT_TRUE(read.problems.empty()) << read.problems.front().reason;
+    EXPECT_EQ(read.ignoredColumns, std::vector<std::string>{"notes"});
+    EXPECT_EQ(read.headerLine, 1);
+    SessionDraws draws(7);
+    const RosterPlan plan = PlanSessions(read.rows, draws);
+    EXPECT_TRUE(plan.problems.empty());
+    const RosterPlan cleanPlan = Plan(clean, 7);
+    ASSERT_EQ(plan.sessions.size(), 2U);
+    EXPECT_EQ(TextsOf(plan), TextsOf(cleanPlan));
+    EXPECT_EQ(plan.sessions[0].texts.password, "Tulip");
+    EXPECT_EQ(plan.sessions[0].texts.percent[0], "1.50");
+    EXPECT_EQ(plan.sessions[0].account, "alee");
+    EXPECT_EQ(plan.sessions[1].line, 4);
+
+    // A row may leave out the ignored columns at its end, never one of the roster's.
+    EXPECT_TRUE(ReadRoster("reference,password,name,notes\nA,p,n\n").problems.empty());
+    EXPECT_EQ(Problems(ReadRoster("reference,password,notes,name\nA,p,x\n").problems),
+              (std::vector<std::pair<int, std::string>>{{2, "3 fields where the header has 4"}}));
+}
+
+TEST(Roster, AnAccountIsALoginName) {
+    for (const char* name :
+         {"jdoe", "J.Doe-2", "_svc", "ws01$", "a2345678901234567890123456789012"})
+        EXPECT_TRUE(IsLoginName(name)) << name;
+    for (const char* name : {"", "-x", "123", "a b", "j\xC3\xB6rg", "x/y", ".", "..", "$",
+                             "a23456789012345678901234567890123", "a:b"})
+        EXPECT_FALSE(IsLoginName(name)) << name;
+    const RosterPlan plan = Plan("reference,password,name,account\nA,p,n,-rf\nB,p,n,\n");
+    EXPECT_EQ(
+        Problems(plan.problems),
+        (std::vector<std::pair<int, std::string>>{{2, "account \"-rf\" is not a login name"}}));
+    ASSERT_EQ(plan.sessions.size(), 1U);
+    EXPECT_EQ(plan.sessions[0].account, "") << "no account: the sessions folder in use";
+}
+
+// Names in any script are stored as typed, within the record's 32 bytes, and the key
+// and the text record show them exactly.
+TEST(Roster, NamesInAnyScriptReachTheRecordTheKeyAndTheTextRecord) {
+    const std::string vietnamese = "Nguy\xE1\xBB\x85n V\xC4\x83n An";  // Nguyễn Văn An
+    const std::string polish = "\xC5\x81ukasz W\xC3\xB3jcik";          // Łukasz Wójcik
+    const std::string fits = std::string(30, 'a') + "\xC5\x82";        // 32 bytes: 30 + ł
+    const std::string straddles = std::string(29, 'b') + "\xC3\xA9";   // 31 bytes: 29 + é
+    const std::string over = std::string(31, 'c') + "\xC5\x82";        // the ł would be cut
+    const RosterPlan plan = Plan("reference,password,name\nA,p," + vietnamese + "\nB,p," + polish +
+                                 "\nC,p," + fits + "\nD,p," + straddles + "\nE,p," + over + "\n");
+    const std::string stored[] = {vietnamese, polish, fits, straddles, std::string(31, 'c')};
+    ASSERT_EQ(plan.sessions.size(), 5U);
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto record = NewSessionRecord();
+        ASSERT_EQ(StoreSessionTexts(*record, plan.sessions[i].texts, "1.0.0").outcome,
+                  SessionCreation::Outcome::Stored);
+        EXPECT_EQ(record->StudentName.str(), stored[i]);
+        EXPECT_EQ(AnswerKeyLine(*record).substr(2, stored[i].size() + 1), stored[i] + ",");
+        const std::string text = SessionTextRecord(TextRecordFieldsOf(*record));
+        EXPECT_NE(text.find("\r\nStudent names     : " + stored[i] + "\r\n"), std::string::npos);
+    }
 }
 
 TEST(SessionDraws, PercentagesLieOnTheGridAndPasswordsAvoidLookAlikes) {
@@ -150,15 +234,6 @@ TEST(Roster, TheKeyHoldsTheStoredValues) {
               SessionCreation::Outcome::Stored);
     EXPECT_EQ(AnswerKeyHeader(), "reference,name,password,amma1,ace2,amma3,ace3");
     EXPECT_EQ(AnswerKeyLine(*record), "a1,\"Lee, Bo\",secret,2.345,0.1,3,1");
-}
-
-TEST(RecordText, Utf8AndTheRecordsSingleBytes) {
-    EXPECT_EQ(RecordStringFromUtf8("Zo\xC3\xAB \xCE\xA9"), "Zo\xEB ?");
-    EXPECT_EQ(RecordStringFromUtf8("\xF0\x9F\x98\x80!"), "?!") << "one ? per character";
-    for (const char* bad : {"\xE9t\xE9", "\xC3", "\xC0\xAF", "\xED\xA0\x80"})
-        EXPECT_FALSE(RecordStringFromUtf8(bad).has_value()) << bad;
-    EXPECT_EQ(Utf8FromRecordString("Zo\xEB"), "Zo\xC3\xAB");
-    EXPECT_EQ(PrintableUtf8FromRecordString("a\x1B[2Jb\x85"), "a?[2Jb?");
 }
 
 }  // namespace

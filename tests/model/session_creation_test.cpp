@@ -47,18 +47,19 @@ TEST(LabelPercent, RefusedTexts) {
     }
 }
 
-TEST(SessionTextRecord, ThirteenLinesByteForByte) {
+TEST(SessionTextRecord, ThirteenUtf8LinesAfterAByteOrderMark) {
     SessionTextRecordFields fields;
     fields.reference = "GROUP7";
     fields.password = "Tulip";
-    fields.studentName = "Ann \xC5str\xF6m";  // Latin-1 stays single bytes
+    fields.studentName = "Nguy\xE1\xBB\x85n V\xC4\x83n An";  // Nguyễn Văn An, as stored
     fields.percent = {"  1.00", "  0.10", "  2.35", "  3.00"};
     const std::string expected =
+        "\xEF\xBB\xBF"
         "Quarv - Software Development Template\r\n"
         "\r\n"
         "Session reference : GROUP7\r\n"
         "Password          : Tulip\r\n"
-        "Student names     : Ann \xC5str\xF6m\r\n"
+        "Student names     : Nguy\xE1\xBB\x85n V\xC4\x83n An\r\n"
         "\r\n"
         "Percentage values:\r\n"
         "\r\n"
@@ -70,13 +71,23 @@ TEST(SessionTextRecord, ThirteenLinesByteForByte) {
     EXPECT_EQ(SessionTextRecord(fields), expected);
 }
 
+TEST(SessionTextRecord, ASessionStoredInWindows1252IsWrittenInUtf8) {
+    SessionTextRecordFields fields;
+    fields.reference = "Z\xD6";
+    fields.studentName = "Ann \xC5str\xF6m \x80";  // an older file's bytes
+    fields.percent = {"  1.00", "  1.00", "  1.00", "  1.00"};
+    const std::string text = SessionTextRecord(fields);
+    EXPECT_NE(text.find("\r\nSession reference : Z\xC3\x96\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nStudent names     : Ann \xC3\x85str\xC3\xB6m \xE2\x82\xAC\r\n"),
+              std::string::npos);
+}
+
 TEST(SessionTextRecord, EmptyPasswordAndNameEndRightAfterTheColon) {
     SessionTextRecordFields fields;
     fields.reference = "A";
     fields.percent = {"  1.00", "  1.00", "  1.00", "  1.00"};
     const std::string text = SessionTextRecord(fields);
     EXPECT_NE(text.find("\r\nPassword          : \r\nStudent names     : \r\n"), std::string::npos);
-    EXPECT_FALSE(text.starts_with("\xEF\xBB\xBF"));
 }
 
 TEST(SessionHeader, CarriesLayoutVersionProgramVersionAndNames) {

@@ -49,6 +49,7 @@ TEST(SessionSummary, FilesThatAreNotPlausibleSessions) {
     outOfRange->CurrentMeasurement[3] = 11;
     auto longString = Session("G1", "Ann");
     longString->StudentName.length = 33;
+    auto olderVersion = Session("Z\xD6", "Ann");  // the reference in Windows-1252
     struct Case {
         const char* name;
         std::string_view leading;
@@ -65,6 +66,9 @@ TEST(SessionSummary, FilesThatAreNotPlausibleSessions) {
          SessionFileState::Damaged},
         {"string too long", Bytes(*longString), SessionRecordSize, "G1", SessionFileState::Damaged},
         {"renamed", Bytes(*good), SessionRecordSize, "G2", SessionFileState::Foreign},
+        // File names are UTF-8.
+        {"older version", Bytes(*olderVersion), SessionRecordSize, "Z\xC3\x96",
+         SessionFileState::Session},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -166,10 +166,15 @@ TEST(SessionFile, AFailedSaveLeavesThePreviousFileUntouched) {
     EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/KEEP.qvs")), RecordBytes());
 }
 
-TEST(RecordStrings, AreSingleBytesWithUnknownCharactersReplaced) {
-    EXPECT_EQ(ToRecordString(QStringLiteral("M\u00fcller")), std::string("M\xfcller"));
-    EXPECT_EQ(ToRecordString(QString::fromUtf8("A\u4e2d\U0001F600B")), "A??B");
-    EXPECT_EQ(FromRecordString(std::string("M\xfcller")), QStringLiteral("M\u00fcller"));
+TEST(RecordStrings, AreUtf8AndOlderWindows1252BytesStillRead) {
+    EXPECT_EQ(ToRecordString(QStringLiteral("M\u00fcller")), std::string("M\xC3\xBCller"));
+    EXPECT_EQ(ToRecordString(QString::fromUtf8("A\u4e2d\U0001F600B")),
+              "A\xE4\xB8\xAD\xF0\x9F\x98\x80"
+              "B");
+    EXPECT_EQ(FromRecordString(ToRecordString(QStringLiteral("\u0141ukasz"))),
+              QStringLiteral("\u0141ukasz"));
+    EXPECT_EQ(FromRecordString(std::string("M\xfcller \x80")),
+              QStringLiteral("M\u00fcller \u20ac"));
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(SupervisorScreen, CreatesTheSessionFileAndTextRecord) {
         0);
 
     EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/GROUP7.txt")),
-              QByteArray("Quarv - Software Development Template\r\n"
+              QByteArray("\xEF\xBB\xBF"
+                         "Quarv - Software Development Template\r\n"
                          "\r\n"
                          "Session reference : GROUP7\r\n"
                          "Password          : Tulip\r\n"
@@ -279,7 +280,8 @@ TEST_F(SupervisorScreen, ABadFourthPercentageStopsAfterTheFirstThreeAreStored) {
 TEST_F(SupervisorScreen, LongTextsAreCutTo32BytesEverywhere) {
     const QString reference = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ");  // 40
     const QString cut = reference.left(32);
-    // 31 characters, then one outside Latin-1 that must take exactly one byte.
+    // 31 characters in 32 bytes (the e with diaeresis takes two), then an omega that no
+    // longer fits whole.
     const QString name = QStringLiteral("Zo\u00eb Lindqvist and Ravi Patel ab\u03a9mega!!!");
     FRMSU->CheckBox1->setChecked(true);
     Fill(reference, QString(40, QLatin1Char('p')), name, {});
@@ -288,14 +290,14 @@ TEST_F(SupervisorScreen, LongTextsAreCutTo32BytesEverywhere) {
     EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
     EXPECT_EQ(FRMSU->EditB1->text(), cut);
     EXPECT_EQ(FRMSU->EditB2->text(), QString(32, QLatin1Char('p')));
-    EXPECT_EQ(FRMSU->EditB3->text(), QStringLiteral("Zo\u00eb Lindqvist and Ravi Patel ab?"));
+    EXPECT_EQ(FRMSU->EditB3->text(), QStringLiteral("Zo\u00eb Lindqvist and Ravi Patel ab"));
     EXPECT_EQ(SessionFiles(), QStringList({cut + ".qvs", cut + ".txt"}));
     auto onDisk = ReadRecordFile(SessionPath(cut));
     ASSERT_NE(onDisk, nullptr);
     EXPECT_EQ(onDisk->SessionReference.str(), cut.toStdString());
-    EXPECT_EQ(onDisk->StudentName.str(), "Zo\xEB Lindqvist and Ravi Patel ab?");
+    EXPECT_EQ(onDisk->StudentName.str(), "Zo\xC3\xAB Lindqvist and Ravi Patel ab");
     EXPECT_TRUE(ReadWholeFile(QStringLiteral("Sessions/") + cut + ".txt")
-                    .contains("Student names     : Zo\xEB Lindqvist and Ravi Patel ab?\r\n"));
+                    .contains("Student names     : Zo\xC3\xAB Lindqvist and Ravi Patel ab\r\n"));
 }
 
 // Only the stored 32 bytes name the files, so only they are checked for characters a
