@@ -9,11 +9,13 @@
 namespace pelmora {
 namespace {
 
-enum Column { Reference, Password, Name, FirstPercent };
-constexpr std::size_t ColumnCount = FirstPercent + LabelColumns.size();
+enum Column { Reference, Password, Name, FirstPercent, Account = FirstPercent + 4 };
+constexpr std::size_t ColumnCount = Account + 1;
 
 std::string ColumnName(std::size_t column) {
     static constexpr std::array<std::string_view, 3> Texts = {"reference", "password", "name"};
+    if (column == Account)
+        return "account";
     return std::string(column < FirstPercent ? Texts[column] : LabelColumns[column - FirstPercent]);
 }
 
@@ -91,6 +93,7 @@ std::optional<RosterRow> ReadRow(const CsvRecord& record, const Header& header,
     row.name = field(Name);
     for (std::size_t n = 0; n < LabelColumns.size(); ++n)
         row.percent[n] = field(FirstPercent + n);
+    row.account = std::string(TrimBlanks(field(Account)));
     return row;
 }
 

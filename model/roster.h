@@ -26,6 +26,7 @@ struct RosterRow {
     std::string password;
     std::string name;
     std::array<std::string, 4> percent;
+    std::string account;  // the login the session belongs to, when the lab has one per student
 };
 
 struct Roster {
@@ -34,7 +35,7 @@ struct Roster {
 };
 
 // A header row naming reference, password and name, and any of the four percentage
-// columns, in any order. Rows with fewer fields than the header, or text that is not
+// columns and account, in any order. Rows with fewer fields than the header, or text that is not
 // UTF-8, are problems rather than rows.
 Roster ReadRoster(std::string_view csvText);
 
