@@ -238,22 +238,28 @@ ClassPlan PlanClass(const CreateOptions& options) {
 
     const bool anyAccount = std::any_of(roster.rows.begin(), roster.rows.end(),
                                         [](const RosterRow& row) { return !row.account.empty(); });
-    plan.perAccount = anyAccount && SessionsFolderPattern().has_value();
+    const bool eachHasOne = SessionsFolderPattern().has_value();
+    plan.perAccount = anyAccount && eachHasOne;
     if (anyAccount && !plan.perAccount)
         PrintError(Name, QStringLiteral("note: the account column is not used: the sessions "
                                         "folder setting does not give each account a folder "
                                         "(%u)."));
-    const std::optional<QString> students =
-        plan.perAccount ? StudentsFolder(Name) : SessionsFolderFor(Name);
+    // Without an account column the rows go into this account's own folder, but the
+    // secrets must still stay out of every student's.
+    std::optional<QString> shared;
+    if (!plan.perAccount && !(shared = SessionsFolderFor(Name)))
+        return plan;
+    const std::optional<QString> students = eachHasOne ? StudentsFolder(Name) : shared;
     if (!students)
         return plan;
-    plan.sessionsFolder = *students;
+    plan.sessionsFolder = plan.perAccount ? *students : *shared;
     std::map<int, const RosterRow*> rowAt;
     for (const RosterRow& row : roster.rows)
         rowAt[row.line] = &row;
 
     for (PlannedSession& planned : rosterPlan.sessions) {
-        SessionTarget target{std::move(planned), std::nullopt, *students, {}, {}, false};
+        SessionTarget target{
+            std::move(planned), std::nullopt, shared.value_or(QString()), {}, {}, false};
         const int line = target.planned.line;
         const auto problem = [&](std::string reason) {
             plan.problems.push_back({line, std::move(reason)});

@@ -30,14 +30,26 @@ QFont SlipFont(QFont::StyleHint hint, int points, bool bold) {
     return font;
 }
 
+// The largest size up to `points` at which `text` fits `width`: a name or a password
+// cut short would be no use on a slip. 32 characters fit at the smallest.
+QFont FittedFont(QFont font, int points, const QString& text, int width,
+                 const QPaintDevice* device) {
+    for (int size = points; size >= 6; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font, device).horizontalAdvance(text) <= width)
+            break;
+    }
+    return font;
+}
+
 // One line of the slip, from `top` down; returns where the next one starts.
 int DrawLine(QPainter& painter, const QRect& area, int top, const QFont& font,
              const QString& text) {
-    painter.setFont(font);
+    const QFont fitted = FittedFont(font, font.pointSize(), text, area.width(), painter.device());
+    painter.setFont(fitted);
     const QFontMetrics metrics(font, painter.device());
     const QRect line(area.left(), top, area.width(), metrics.height());
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(text, Qt::ElideRight, area.width()));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
     return line.bottom() + 1;
 }
 
@@ -47,17 +59,14 @@ int DrawField(QPainter& painter, const QRect& area, int top, const QString& labe
               const QString& value) {
     const QFont labelFont = SlipFont(QFont::SansSerif, 10, false);
     const QFont valueFont = SlipFont(QFont::TypeWriter, 14, true);
-    const QFontMetrics labelMetrics(labelFont, painter.device());
-    const QFontMetrics valueMetrics(valueFont, painter.device());
-    const int height = valueMetrics.height();
+    const int height = QFontMetrics(valueFont, painter.device()).height();
     const int labelWidth = Millimetres(36);
     painter.setFont(labelFont);
     painter.drawText(QRect(area.left(), top, labelWidth, height), Qt::AlignLeft | Qt::AlignVCenter,
                      label);
-    painter.setFont(valueFont);
     const QRect valueArea(area.left() + labelWidth, top, area.width() - labelWidth, height);
-    painter.drawText(valueArea, Qt::AlignLeft | Qt::AlignVCenter,
-                     valueMetrics.elidedText(value, Qt::ElideRight, valueArea.width()));
+    painter.setFont(FittedFont(valueFont, 14, value, valueArea.width(), painter.device()));
+    painter.drawText(valueArea, Qt::AlignLeft | Qt::AlignVCenter, value);
     return top + height + Millimetres(1.5);
 }
 
