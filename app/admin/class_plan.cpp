@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <iostream>
 #include <map>
 
 #include "app/admin/class_files.h"
@@ -196,7 +195,8 @@ std::optional<std::string> CheckTextRecord(const CreateOptions& options, Session
     if (LookAt(target.textRecordPath).kind == FolderEntry::Missing || options.replace)
         return std::nullopt;
     return Shown(target.textRecordPath).toStdString() +
-           (options.add ? " exists, and --add replaces nothing" : " exists; --replace replaces it");
+           (options.add ? " exists; --add keeps text records that exist"
+                        : " exists; --replace replaces it");
 }
 
 }  // namespace
