@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 #include "model/csv.h"
 #include "model/record_text.h"
@@ -35,8 +36,13 @@ constexpr std::array<std::string_view, MaterialCount> MaterialKeys = {
 
 void SortByReference(std::vector<ProgressEntry>& entries) {
     std::sort(entries.begin(), entries.end(), [](const ProgressEntry& a, const ProgressEntry& b) {
-        return a.fileReference < b.fileReference;
+        return std::tie(a.fileReference, a.account) < std::tie(b.fileReference, b.account);
     });
+}
+
+bool AnyAccount(const std::vector<ProgressEntry>& entries) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const ProgressEntry& e) { return !e.account.empty(); });
 }
 
 std::string MaterialCell(const SessionSummary& s, int m) {
@@ -92,6 +98,8 @@ std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize)
             return "damaged session file";
         case SessionFileState::Unreadable:
             return "cannot be read";
+        case SessionFileState::NotRegular:
+            return "not a regular file: a link, folder or special file";
         case SessionFileState::Foreign:
             return "session of " + PrintableUtf8FromRecordString(summary.reference) +
                    " under another name";
@@ -101,12 +109,17 @@ std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize)
 
 std::string ProgressTable(std::vector<ProgressEntry> entries) {
     SortByReference(entries);
+    const bool accounts = AnyAccount(entries);
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> heading = {"REFERENCE", "NAME", "LAST CHANGE"};
+    if (accounts)
+        heading.insert(heading.begin() + 1, "ACCOUNT");
     heading.insert(heading.end(), MaterialNames.begin(), MaterialNames.end());
     rows.push_back(heading);
     for (const ProgressEntry& e : entries) {
         std::vector<std::string> row = {PrintableUtf8FromRecordString(e.fileReference)};
+        if (accounts)
+            row.push_back(e.account);
         if (e.summary.state != SessionFileState::Session) {
             row.push_back("(" + DescribeState(e.summary, e.fileSize) + ")");
             row.push_back(e.lastChange);
@@ -125,7 +138,10 @@ std::string ProgressTable(std::vector<ProgressEntry> entries) {
 
 std::string ProgressCsv(std::vector<ProgressEntry> entries) {
     SortByReference(entries);
+    const bool accounts = AnyAccount(entries);
     std::vector<std::string> heading = {"reference", "name", "last_change", "state"};
+    if (accounts)
+        heading.insert(heading.begin() + 1, "account");
     for (int m = 1; m <= MaterialCount; ++m) {
         const std::string key(MaterialKeys[static_cast<std::size_t>(m - 1)]);
         if (m <= 2)
@@ -140,6 +156,8 @@ std::string ProgressCsv(std::vector<ProgressEntry> entries) {
             PrintableUtf8FromRecordString(e.fileReference),
             session ? PrintableUtf8FromRecordString(e.summary.studentName) : std::string(),
             e.lastChange, DescribeState(e.summary, e.fileSize)};
+        if (accounts)
+            row.insert(row.begin() + 1, e.account);
         for (int m = 1; m <= MaterialCount; ++m) {
             const MaterialProgress& p = e.summary.materials[static_cast<std::size_t>(m - 1)];
             const auto value = [session](std::string v) { return session ? v : std::string(); };

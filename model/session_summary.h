@@ -29,6 +29,7 @@ enum class SessionFileState {
     Damaged,     // a selection or a string length no screen could have written
     Foreign,     // a session, but of another reference than its name says
     Unreadable,  // the file could not be read at all
+    NotRegular,  // a link, folder or special file stands at the name: never opened
 };
 
 struct SessionSummary {
@@ -56,9 +57,11 @@ struct ProgressEntry {
     std::uint64_t fileSize = 0;
     std::string lastChange;  // already formatted
     SessionSummary summary;
+    std::string account = {};  // the account whose folder holds it, when each has one
 };
 
-// Sorted by reference; a table for the terminal, or CSV with a header row.
+// Sorted by reference; a table for the terminal, or CSV with a header row. An account
+// column comes after the reference when any entry has an account.
 std::string ProgressTable(std::vector<ProgressEntry> entries);
 std::string ProgressCsv(std::vector<ProgressEntry> entries);
 

@@ -3,11 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <iostream>
 
 #include "app/admin/command_line.h"
 #include "app/settings/sessions_folder.h"
+#include "app/settings/sessions_folder.h"
+#include "app/settings/shared_folder.h"
 #include "model/record_text.h"
+#include "model/session_creation.h"
 #include "model/session_files.h"
 
 namespace pelmora::admin {
@@ -24,6 +28,66 @@ std::optional<QString> SessionsFolderFor(const QString& command) {
         return std::nullopt;
     }
     return choice.path;
+}
+
+namespace {
+
+// "/srv/pelmora/sessions/%u/lab" splits into the folder above the accounts' folders,
+// the account folder's name around the login name, and what follows it.
+struct PatternParts {
+    QString parent;
+    QString prefix;
+    QString suffix;
+};
+
+PatternParts SplitPattern(const QString& pattern) {
+    const qsizetype at = pattern.indexOf(QStringLiteral("%u"));
+    const qsizetype start = pattern.lastIndexOf(QLatin1Char('/'), at) + 1;
+    qsizetype end = pattern.indexOf(QLatin1Char('/'), at);
+    if (end < 0)
+        end = pattern.size();
+    return {start > 1 ? pattern.left(start - 1) : QStringLiteral("/"),
+            pattern.mid(start, at - start), pattern.mid(at + 2, end - at - 2)};
+}
+
+}  // namespace
+
+std::optional<std::vector<ClassFolder>> ClassFolders(const QString& command) {
+    const std::optional<QString> pattern = SessionsFolderPattern();
+    if (!pattern) {
+        const std::optional<QString> folder = SessionsFolderFor(command);
+        if (!folder)
+            return std::nullopt;
+        return std::vector<ClassFolder>{{QString(), *folder}};
+    }
+    const PatternParts parts = SplitPattern(*pattern);
+    QDir parent(parts.parent);
+    if (!parent.exists() || !parent.isReadable()) {
+        PrintError(command, QStringLiteral("the folder of the accounts' sessions folders %1 "
+                                           "cannot be read.")
+                                .arg(QDir::toNativeSeparators(parts.parent)));
+        return std::nullopt;
+    }
+    // Folders only, never a link: each account's folder is the one its name says.
+    std::vector<ClassFolder> folders;
+    for (const QString& name :
+         parent.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (name.size() <= parts.prefix.size() + parts.suffix.size() ||
+            !name.startsWith(parts.prefix) || !name.endsWith(parts.suffix))
+            continue;
+        const QString account =
+            name.mid(parts.prefix.size(), name.size() - parts.prefix.size() - parts.suffix.size());
+        const QString path = SessionsFolderForAccount(account);
+        if (QFileInfo(path).isDir())
+            folders.push_back({account, path});
+    }
+    return folders;
+}
+
+std::optional<QString> StudentsFolder(const QString& command) {
+    if (const std::optional<QString> pattern = SessionsFolderPattern())
+        return SplitPattern(*pattern).parent;
+    return SessionsFolderFor(command);
 }
 
 std::string UpperCaseUtf8(const std::string& utf8) {
@@ -63,16 +127,30 @@ std::string RecordStringFromFileName(const QString& name) {
 
 SessionSummary ReadSessionSummary(const QString& path, const std::string& fileReference,
                                   std::uint64_t& fileSize, bool& readable) {
-    QFile file(path);
-    readable = file.open(QIODevice::ReadOnly);
-    fileSize = readable ? static_cast<std::uint64_t>(file.size()) : 0;
-    if (!readable)
+    const FolderRead read = ReadFolderFile(path, static_cast<qint64>(SessionSummaryBytes));
+    readable = read.status == FolderRead::Done || read.status == FolderRead::NotRegular;
+    fileSize = read.status == FolderRead::Done ? static_cast<std::uint64_t>(read.identity.size) : 0;
+    if (read.status == FolderRead::NotRegular) {
+        SessionSummary summary;
+        summary.state = SessionFileState::NotRegular;
+        return summary;
+    }
+    if (read.status != FolderRead::Done)
         return {};
-    const QByteArray leading = file.read(static_cast<qint64>(SessionSummaryBytes));
-    readable = file.error() == QFileDevice::NoError;
     return SummariseSession(
-        std::string_view(leading.constData(), static_cast<std::size_t>(leading.size())), fileSize,
-        fileReference);
+        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())),
+        fileSize, fileReference);
+}
+
+std::unique_ptr<TSessionRecord> ReadSessionHead(const QString& path) {
+    const FolderRead read = ReadFolderFile(path, static_cast<qint64>(SessionSummaryBytes));
+    if (read.status != FolderRead::Done ||
+        read.identity.size != static_cast<std::int64_t>(SessionRecordSize) ||
+        read.bytes.size() != static_cast<qsizetype>(SessionSummaryBytes))
+        return nullptr;
+    std::unique_ptr<TSessionRecord> record = NewSessionRecord();
+    std::memcpy(static_cast<void*>(record.get()), read.bytes.constData(), SessionSummaryBytes);
+    return record;
 }
 
 void PrintProblems(const QString& file, const std::vector<LineProblem>& problems) {

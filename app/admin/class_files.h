@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,22 @@ namespace pelmora::admin {
 // returns nothing.
 std::optional<QString> SessionsFolderFor(const QString& command);
 
+// A folder of session files, and the account it belongs to (empty while the lab shares
+// one folder).
+struct ClassFolder {
+    QString account;
+    QString path;
+};
+
+// The folders of the class: the sessions folder, or, when the setting gives each account
+// a folder of its own (%u), every such folder that exists. Nothing when they cannot be
+// found (said for `command`).
+std::optional<std::vector<ClassFolder>> ClassFolders(const QString& command);
+
+// The folder that every session of the lab lies in: the sessions folder, or the folder
+// that holds the accounts' folders. Nothing the class's secrets may be kept there.
+std::optional<QString> StudentsFolder(const QString& command);
+
 // A reference as the reference edits make it: in capitals.
 std::string UpperCaseUtf8(const std::string& utf8);
 
@@ -25,15 +42,21 @@ std::string UpperCaseUtf8(const std::string& utf8);
 std::optional<QString> SessionFilePathIn(const QString& folder, const std::string& storedReference,
                                          const char* extension);
 
-// The whole file, or its first `limit` bytes; nothing with `error` set on failure.
+// The whole file, or its first `limit` bytes; nothing with `error` set on failure. For
+// files outside the sessions folder (a roster may come through a pipe).
 std::optional<QByteArray> ReadFileBytes(const QString& path, QString& error, qint64 limit = -1);
 
 // The file's name as the program's single-byte reference ("?" for what Latin-1 lacks).
 std::string RecordStringFromFileName(const QString& name);
 
-// A session file's summary from its leading bytes; `fileSize` is set to its size.
+// A session file's summary from its leading bytes; `fileSize` is set to its size. A
+// link or special file at the name is NotRegular, and never opened.
 SessionSummary ReadSessionSummary(const QString& path, const std::string& fileReference,
                                   std::uint64_t& fileSize, bool& readable);
+
+// The record of the session file at `path` as far as a summary reads it (the texts and
+// the percentages), when it is a whole session file.
+std::unique_ptr<TSessionRecord> ReadSessionHead(const QString& path);
 
 // "FILE:LINE: reason" on standard error, one line each.
 void PrintProblems(const QString& file, const std::vector<LineProblem>& problems);

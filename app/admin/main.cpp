@@ -4,9 +4,11 @@
 #include <array>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "app/admin/admin_commands.h"
 #include "app/admin/command_line.h"
+#include "app/admin/handouts.h"
 
 namespace pelmora::admin {
 namespace {
@@ -69,7 +71,8 @@ int Run(const QStringList& arguments) {
 }  // namespace pelmora::admin
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        pelmora::admin::MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quarv"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));

@@ -1,33 +1,57 @@
 // pelmora-admin progress: how far each student of the class got, from the leading
-// bytes of every session file in the sessions folder.
+// bytes of every session file in the sessions folder (or in every account's folder).
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <iostream>
 
 #include "app/admin/admin_commands.h"
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
+#include "app/settings/shared_folder.h"
 #include "model/session_summary.h"
 
 namespace pelmora::admin {
 namespace {
 
 const QString Name = QStringLiteral("progress");
+const QString SessionExtension = QStringLiteral(".qvs");
 
-ProgressEntry EntryFor(const QFileInfo& file) {
+// Anything at a session file's name is listed: a link, pipe or folder there is what a
+// student sees as a failed login, so the teacher sees it too (it is never opened).
+ProgressEntry EntryFor(const ClassFolder& folder, const QString& fileName) {
+    const QString path = QDir(folder.path).filePath(fileName);
     ProgressEntry entry;
-    QString reference = file.fileName();
-    reference.chop(4);  // ".qvs"
-    entry.fileReference = RecordStringFromFileName(reference);
-    entry.lastChange =
-        file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    entry.account = folder.account.toStdString();
+    entry.fileReference =
+        RecordStringFromFileName(fileName.chopped(static_cast<qsizetype>(SessionExtension.size())));
+    const FolderEntry seen = LookAt(path);
+    if (seen.kind != FolderEntry::Missing)
+        entry.lastChange = QDateTime::fromSecsSinceEpoch(seen.identity.modifiedSeconds)
+                               .toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                               .toStdString();
     bool readable = false;
-    entry.summary =
-        ReadSessionSummary(file.filePath(), entry.fileReference, entry.fileSize, readable);
+    entry.summary = ReadSessionSummary(path, entry.fileReference, entry.fileSize, readable);
     if (!readable)
         entry.summary.state = SessionFileState::Unreadable;
     return entry;
+}
+
+// Every name ending in ".qvs", hidden ones too: a reference may begin with a dot. The
+// temporary files of a save (".NAME.qvs.XXXXXX") and the locks (".qvs.lock") end
+// otherwise.
+bool ListFolder(const ClassFolder& folder, std::vector<ProgressEntry>& entries) {
+    const QDir dir(folder.path);
+    if (!dir.isReadable()) {
+        PrintError(Name, QStringLiteral("cannot read the folder %1.")
+                             .arg(QDir::toNativeSeparators(folder.path)));
+        return false;
+    }
+    const QStringList names = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names)
+        if (name.size() > SessionExtension.size() && name.endsWith(SessionExtension))
+            entries.push_back(EntryFor(folder, name));
+    return true;
 }
 
 }  // namespace
@@ -42,18 +66,19 @@ int RunProgress(const QStringList& arguments) {
                   "Lists every session file in the sessions folder, by reference: the student's\n"
                   "name, when the file last changed, and for each material whether the stock\n"
                   "solution is made (AMMP and acenaphthene), how many solutions are prepared and\n"
-                  "how many spectra measured. A file that is not a session is listed as such.")};
+                  "how many spectra measured. A file that is not a session, a link or a special\n"
+                  "file at a session's name is listed as such. When each account has a sessions\n"
+                  "folder of its own (%u in the setting), all of them are listed, with the\n"
+                  "account.")};
     if (const auto status = ParseCommandLine(parser, syntax, arguments))
         return *status;
-    const std::optional<QString> folder = SessionsFolderFor(Name);
-    if (!folder)
+    const std::optional<std::vector<ClassFolder>> folders = ClassFolders(Name);
+    if (!folders)
         return ExitBadInput;
     std::vector<ProgressEntry> entries;
-    const QFileInfoList files =
-        QDir(*folder).entryInfoList({QStringLiteral("*.qvs")}, QDir::Files, QDir::Name);
-    entries.reserve(static_cast<std::size_t>(files.size()));
-    for (const QFileInfo& file : files)
-        entries.push_back(EntryFor(file));
+    bool everyFolderRead = true;
+    for (const ClassFolder& folder : *folders)
+        everyFolderRead = ListFolder(folder, entries) && everyFolderRead;
     std::cout << (parser.isSet(csv) ? ProgressCsv(std::move(entries))
                                     : ProgressTable(std::move(entries)))
               << std::flush;
@@ -61,7 +86,7 @@ int RunProgress(const QStringList& arguments) {
         PrintError(Name, QStringLiteral("could not write the list."));
         return ExitBadInput;
     }
-    return ExitDone;
+    return everyFolderRead ? ExitDone : ExitBadInput;
 }
 
 }  // namespace pelmora::admin

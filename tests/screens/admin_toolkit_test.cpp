@@ -9,58 +9,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include "screens/f04_supervisor.h"
 #include "screens/screens.h"
 #include "support/scripted.h"
+#include "tests/screens/admin_process.h"
 #include "tests/screens/session_screens_helpers.h"
 
 namespace pelmora {
 namespace {
 
 using namespace pelmora::testing;
-
-struct AdminRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-QString AdminProgram() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../pelmora-admin");
-}
-
-// The class folder is the working directory: its "Sessions" folder is the one used.
-// The settings (per-user and system-wide) and the data location are empty folders of
-// their own, unless `configHome` names the per-user settings folder to use.
-AdminRun RunAdmin(const QStringList& arguments, const QString& configHome = {}) {
-    QTemporaryDir scratch;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(
-        QStringLiteral("XDG_CONFIG_HOME"),
-        configHome.isEmpty() ? scratch.filePath(QStringLiteral("config")) : configHome);
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), scratch.filePath(QStringLiteral("xdg")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QDir::currentPath());
-    process.start(AdminProgram(), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-void WriteText(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 QStringList SessionFiles() {
     return QDir(QStringLiteral("Sessions")).entryList(QDir::Files, QDir::Name);
@@ -106,8 +67,15 @@ TEST_F(AdminToolkit, EveryBadRowIsReportedAndNothingWrittenThenTheCorrectedRoste
     const AdminRun good =
         RunAdmin({"create-sessions", "class.csv", "--text-records", "--seed", "9"});
     EXPECT_EQ(good.status, 0) << good.err.toStdString();
-    EXPECT_EQ(SessionFiles(),
-              QStringList({"A1.qvs", "A1.txt", "A3.qvs", "A3.txt", "A4.qvs", "A4.txt"}));
+    EXPECT_EQ(SessionFiles(), QStringList({"A1.qvs", "A3.qvs", "A4.qvs"}));
+    // The text records hold the answers: the teacher's, beside the key.
+    for (const char* name : {"A1.txt", "A3.txt", "A4.txt"}) {
+        const QFileInfo record(QString::fromLatin1(name));
+        EXPECT_TRUE(record.isFile()) << name;
+        EXPECT_EQ(record.permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                  QFile::Permissions())
+            << name;
+    }
     const QFileInfo key(QStringLiteral("class-key.csv"));
     ASSERT_TRUE(key.exists());
     EXPECT_EQ(key.permissions() &
@@ -154,7 +122,7 @@ TEST_F(AdminToolkit, ARosterRowGivesTheSupervisorScreensFilesByteForByte) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     // The header carries no date or time: the whole file is the same.
     EXPECT_TRUE(ReadWholeFile(QStringLiteral("Sessions/GROUP7.qvs")) == screenFile);
-    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/GROUP7.txt")), screenText);
+    EXPECT_EQ(ReadWholeFile(QStringLiteral("GROUP7.txt")), screenText);
 }
 
 TEST_F(AdminToolkit, ExistingFilesAreReplacedOnlyWhenAsked) {
@@ -164,8 +132,8 @@ TEST_F(AdminToolkit, ExistingFilesAreReplacedOnlyWhenAsked) {
     const AdminRun refused = RunAdmin({"create-sessions", "class.csv"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(
-        refused.err.startsWith("class.csv:2: Sessions/OLD.qvs exists; --replace replaces "
-                               "it\n"))
+        refused.err.startsWith("class.csv:2: Sessions/OLD.qvs exists; --add keeps it, --replace "
+                               "replaces it\n"))
         << refused.err.toStdString();
     EXPECT_EQ(SessionFiles(), QStringList{"OLD.qvs"});
     EXPECT_EQ(ReadRecordFile(SessionPath(QStringLiteral("OLD")))->StudentName.str(), "Old name");

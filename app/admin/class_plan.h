@@ -1,0 +1,56 @@
+// create-sessions in two steps: every row of the roster is checked and given its place
+// before anything is written, then the files are written (class_writing.h).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/admin/account_folders.h"
+#include "model/csv.h"
+#include "model/roster.h"
+
+namespace pelmora::admin {
+
+inline const QString CreateSessionsName = QStringLiteral("create-sessions");
+
+struct CreateOptions {
+    QString roster;
+    QString key;
+    QString handouts;  // empty: none
+    bool textRecords = false;
+    bool replace = false;
+    bool add = false;
+    bool discardWork = false;
+    std::uint64_t seed = 0;
+};
+
+// One roster row to write, and where its files go.
+struct SessionTarget {
+    PlannedSession planned;
+    std::optional<Account> account;  // set when the session goes into the account's folder
+    QString folder;
+    QString sessionPath;
+    QString textRecordPath;     // beside the key; empty without --text-records
+    bool createFolder = false;  // the account's folder is made first (as root)
+};
+
+struct ClassPlan {
+    bool usable = false;  // false: the roster or the sessions folder could not be read (said)
+    std::vector<SessionTarget> targets;
+    std::vector<LineProblem> problems;   // sorted by line; any of them: nothing is written
+    std::vector<QString> placeProblems;  // of the key or the handouts
+    int kept = 0;                        // --add: rows whose session exists, left alone
+    QByteArray keptKey;                  // --add: the key as it was, when it exists
+    QString sessionsFolder;              // for the summary: the folder, or the accounts' one
+    bool perAccount = false;
+};
+
+ClassPlan PlanClass(const CreateOptions& options);
+
+// What a session file holds of a student's work, in a few words, or empty when nothing.
+std::string WorkDone(const QString& sessionPath, bool& readable);
+
+}  // namespace pelmora::admin

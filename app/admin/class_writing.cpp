@@ -1,0 +1,178 @@
+#include "app/admin/class_writing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "app/admin/class_files.h"
+#include "app/admin/command_line.h"
+#include "app/admin/handouts.h"
+#include "app/settings/atomic_file.h"
+#include "app/settings/session_lock.h"
+#include "app/settings/shared_folder.h"
+#include "model/record_text.h"
+#include "model/session_creation.h"
+
+namespace pelmora::admin {
+namespace {
+
+const QString& Name = CreateSessionsName;
+
+QByteArray Bytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Shown(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+QString FromRecord(const std::string& text) {
+    return QString::fromStdString(Utf8FromRecordString(CutToSessionText(text)));
+}
+
+struct Step {
+    enum Outcome { Written, Refused, Failed };
+    Outcome outcome = Written;
+    std::string reason;
+};
+
+// Under the session's lock: no seat may have it open, and what the plan found at its
+// name may have changed since (a seat saved work, someone made the file).
+Step ReplaceUnderLock(const SessionTarget& target, const CreateOptions& options,
+                      const QByteArray& image) {
+    const std::string reference =
+        PrintableUtf8FromRecordString(CutToSessionText(target.planned.texts.reference));
+    const SessionReplacementLock lock(target.sessionPath);
+    if (lock.openElsewhere())
+        return {Step::Refused, reference + " is open in Pelmora" +
+                                   (lock.host().isEmpty() ? std::string()
+                                                          : " on the computer \"" +
+                                                                lock.host().toStdString() + "\"") +
+                                   "; it was left as it is"};
+    if (LookAt(target.sessionPath).kind == FolderEntry::Regular) {
+        if (!options.replace)
+            return {Step::Refused,
+                    Shown(target.sessionPath) + " was made meanwhile; it was left as it is"};
+        bool readable = false;
+        const std::string work = WorkDone(target.sessionPath, readable);
+        if (!options.discardWork && (!readable || !work.empty()))
+            return {Step::Refused, Shown(target.sessionPath) +
+                                       " holds work saved meanwhile; it was left as it is"};
+    }
+    QString error;
+    if (!ReplaceFolderFile(target.sessionPath, image, FileSharing::Group, &error))
+        return {Step::Failed,
+                Shown(target.sessionPath) + " could not be written (" + error.toStdString() + ")"};
+    return {};
+}
+
+Step WriteSession(const SessionTarget& target, const CreateOptions& options,
+                  const QByteArray& image) {
+    if (target.createFolder && !QFileInfo(target.folder).isDir()) {
+        const QString error = CreateAccountFolder(target.folder, *target.account);
+        if (!error.isEmpty())
+            return {Step::Failed, "the folder " + Shown(target.folder) + " could not be created (" +
+                                      error.toStdString() + ")"};
+    }
+    if (!target.account || !RunningAsRoot())
+        return ReplaceUnderLock(target, options, image);
+    const ActingAs student(*target.account,
+                           FolderGroup(target.folder).value_or(target.account->gid));
+    if (!student.ok())
+        return {Step::Failed,
+                "could not write as account \"" + target.account->name.toStdString() + "\""};
+    return ReplaceUnderLock(target, options, image);
+}
+
+// The line of the session that stands at the target's name, when it is one.
+std::optional<std::string> KeyLineOfFile(const SessionTarget& target) {
+    std::uint64_t size = 0;
+    bool readable = false;
+    const SessionSummary summary = ReadSessionSummary(
+        target.sessionPath, CutToSessionText(target.planned.texts.reference), size, readable);
+    if (!readable || summary.state != SessionFileState::Session)
+        return std::nullopt;
+    const std::unique_ptr<TSessionRecord> head = ReadSessionHead(target.sessionPath);
+    if (!head)
+        return std::nullopt;
+    return AnswerKeyLine(*head);
+}
+
+}  // namespace
+
+bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
+                    const ClassWritten* outcome) {
+    std::string text =
+        plan.keptKey.isEmpty() ? AnswerKeyHeader() + "\r\n" : plan.keptKey.toStdString();
+    if (!text.empty() && text.back() != '\n')
+        text += "\r\n";
+    std::unique_ptr<TSessionRecord> record = NewSessionRecord();
+    for (const SessionTarget& target : plan.targets) {
+        const bool written = outcome == nullptr ||
+                             std::find(outcome->written.begin(), outcome->written.end(), &target) !=
+                                 outcome->written.end();
+        if (written) {
+            StoreSessionTexts(*record, target.planned.texts, PELMORA_VERSION);
+            text += AnswerKeyLine(*record) + "\r\n";
+        } else if (const std::optional<std::string> line = KeyLineOfFile(target)) {
+            text += *line + "\r\n";
+        }
+    }
+    if (!WritePrivateFileAtomically(options.key, Bytes(text))) {
+        PrintError(Name, QStringLiteral("cannot write the answer key %1.").arg(options.key));
+        return false;
+    }
+    return true;
+}
+
+ClassWritten WriteClass(const ClassPlan& plan, const CreateOptions& options) {
+    ClassWritten out;
+    // One record serves every row: the texts' step rewrites everything before the work
+    // fields, and the work fields stay as a new session starts them.
+    std::unique_ptr<TSessionRecord> record = NewSessionRecord();
+    const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(record.get()),
+                                                     static_cast<qsizetype>(SessionRecordSize));
+    for (const SessionTarget& target : plan.targets) {
+        StoreSessionTexts(*record, target.planned.texts, PELMORA_VERSION);
+        Step step = WriteSession(target, options, image);
+        // The text record is the teacher's: written as the teacher, beside the key.
+        if (step.outcome == Step::Written && !target.textRecordPath.isEmpty() &&
+            !WritePrivateFileAtomically(target.textRecordPath,
+                                        Bytes(SessionTextRecord(TextRecordFieldsOf(*record)))))
+            step = {Step::Failed, Shown(target.textRecordPath) + " could not be written"};
+        if (step.outcome == Step::Written) {
+            out.written.push_back(&target);
+            continue;
+        }
+        if (step.outcome == Step::Failed)
+            step.reason += "; this row and those after it are not created";
+        out.notWritten.push_back({target.planned.line, step.reason});
+        if (step.outcome == Step::Failed)
+            break;
+    }
+    return out;
+}
+
+bool WriteHandouts(const std::vector<const SessionTarget*>& targets, const CreateOptions& options) {
+    if (options.handouts.isEmpty() || targets.empty())
+        return true;
+    std::vector<HandoutSlip> slips;
+    for (const SessionTarget* target : targets) {
+        const SessionTexts& texts = target->planned.texts;
+        slips.push_back({FromRecord(texts.studentName), FromRecord(texts.reference),
+                         FromRecord(texts.password)});
+    }
+    QString error;
+    const bool pdf = options.handouts.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    const std::optional<QByteArray> bytes = pdf ? HandoutsPdf(slips, error) : HandoutsCsv(slips);
+    // They hold the passwords: for the teacher's eyes until handed out.
+    if (!bytes || !WritePrivateFileAtomically(options.handouts, *bytes)) {
+        PrintError(Name, QStringLiteral("cannot write the handouts %1%2.")
+                             .arg(options.handouts,
+                                  error.isEmpty() ? QString() : QStringLiteral(": ") + error));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pelmora::admin

@@ -1,0 +1,423 @@
+// The class commands of pelmora-admin on a sessions folder as a lab has it: sessions
+// that students have worked in or have open, links and pipes that someone planted at a
+// file's name, the handouts and text records that hold the answers, and a lab where
+// each student has an account and a sessions folder of their own.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include "support/scripted.h"
+#include "tests/screens/admin_process.h"
+#include "tests/screens/session_screens_helpers.h"
+
+namespace pelmora {
+namespace {
+
+using namespace pelmora::testing;
+
+const QByteArray Header = "reference,password,name,amma1,ace2,amma3,ace3\n";
+
+struct Stat {
+    std::uint32_t uid = 0;
+    std::uint32_t gid = 0;
+    std::uint32_t mode = 0;  // permission bits, setgid included
+};
+
+Stat StatOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {~0U, ~0U, ~0U};
+    return {st.st_uid, st.st_gid, static_cast<std::uint32_t>(st.st_mode & 07777)};
+}
+
+int RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+class ClassCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFileInfo(AdminProgram()).isExecutable())
+            GTEST_SKIP() << "pelmora-admin not built";
+    }
+    TemporaryWorkingDirectory cwd;
+};
+
+TEST_F(ClassCommands, AddLeavesEverySessionAsItIsAndReplaceNeverDropsWorkSilently) {
+    WriteText("class.csv", Header + "A,pa,Ann,1,1,1,1\nB,pb,Bo,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "1"}).status, 0);
+    auto a = ReadRecordFile(SessionPath("A"));
+    ASSERT_NE(a, nullptr);
+    a->StockPrepared[1] = 1;
+    a->SolutionPrepared[1][1] = 1;
+    WriteRecordFile(SessionPath("A"), *a);
+    const QByteArray worked = ReadWholeFile(SessionPath("A"));
+    const QByteArray fresh = ReadWholeFile(SessionPath("B"));
+    const QByteArray key = ReadWholeFile("class-key.csv");
+
+    // B has left the roster: its line stays in the key all the same.
+    WriteText("class.csv", Header + "A,changed,Ann,1,1,1,1\nC,,Cy,,,,\n");
+    const AdminRun added = RunAdmin({"create-sessions", "class.csv", "--add", "--seed", "1"});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    EXPECT_TRUE(ReadWholeFile(SessionPath("A")) == worked);
+    EXPECT_TRUE(ReadWholeFile(SessionPath("B")) == fresh);
+    const auto c = ReadRecordFile(SessionPath("C"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->StudentName.str(), "Cy");
+    const QByteArray keyAfterAdd = ReadWholeFile("class-key.csv");
+    EXPECT_EQ(keyAfterAdd.left(key.size()), key);
+    EXPECT_TRUE(keyAfterAdd.mid(key.size())
+                    .startsWith(QByteArray("C,Cy,") + c->SessionPassword.str().c_str() + ","))
+        << keyAfterAdd.toStdString();
+    EXPECT_EQ(keyAfterAdd.count("\r\n"), 4);
+    EXPECT_TRUE(added.out.contains("Existing sessions left as they were: 1."))
+        << added.out.toStdString();
+
+    WriteText("class.csv", Header + "A,pa,Ann,1,1,1,1\nB,pb,Bo,1,1,1,1\nC,pc,Cy,1,1,1,1\n");
+    const AdminRun refused = RunAdmin({"create-sessions", "class.csv", "--replace"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "class.csv:2: Sessions/A.qvs holds the student's work (1 stock solution, 1 "
+              "solution, 0 spectra); --discard-work replaces it all the same\n"
+              "pelmora-admin create-sessions: nothing was written.\n");
+    EXPECT_TRUE(ReadWholeFile(SessionPath("A")) == worked);
+    EXPECT_EQ(ReadWholeFile("class-key.csv"), keyAfterAdd);
+    EXPECT_EQ(ReadRecordFile(SessionPath("C"))->SessionPassword.str(), c->SessionPassword.str());
+
+    const AdminRun discarded =
+        RunAdmin({"create-sessions", "class.csv", "--replace", "--discard-work"});
+    ASSERT_EQ(discarded.status, 0) << discarded.err.toStdString();
+    EXPECT_EQ(ReadRecordFile(SessionPath("A"))->StockPrepared[1], 0);
+    EXPECT_EQ(ReadRecordFile(SessionPath("C"))->SessionPassword.str(), "pc");
+
+    const QStringList misused[] = {
+        {"--add", "--replace"}, {"--discard-work"}, {"--handouts", "slips.txt"}};
+    for (const QStringList& options : misused) {
+        EXPECT_EQ(RunAdmin(QStringList{"create-sessions", "class.csv"} + options).status, 2)
+            << options.join(' ').toStdString();
+    }
+}
+
+QString PdfText(const QString& pdf, const QStringList& options = {}) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), options + QStringList{pdf, "-"});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QStringLiteral("(pdftotext failed)");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of one slip: A4 in points, two columns of five slips, row by row.
+QString SlipText(const QString& pdf, int index) {
+    const QString page = QString::number(index / 10 + 1);
+    const int column = index % 2;
+    const int row = index % 10 / 2;
+    return PdfText(pdf, {"-f", page, "-l", page, "-x", QString::number(column * 298 + 2), "-y",
+                         QString::number(row * 168 + 2), "-W", "293", "-H", "164"});
+}
+
+TEST_F(ClassCommands, HandoutsGiveEachStudentASlipWithoutTheAnswers) {
+    const QStringList percentages = {"2.71", "0.37", "1.93", "2.58"};
+    QByteArray roster = Header;
+    for (int i = 1; i <= 12; ++i)
+        roster += QStringLiteral("s%1,,Student %2,%3\n")
+                      .arg(i, 2, 10, QLatin1Char('0'))
+                      .arg(i)
+                      .arg(percentages.join(','))
+                      .toUtf8();
+    WriteText("class.csv", roster);
+    ASSERT_TRUE(QDir().mkdir("teacher"));
+    const AdminRun run = RunAdmin({"create-sessions", "class.csv", "--key", "teacher/class-key.csv",
+                                   "--text-records", "--handouts", "slips.pdf", "--seed", "4"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+
+    QStringList sessions;
+    for (int i = 1; i <= 12; ++i)
+        sessions << QStringLiteral("S%1.qvs").arg(i, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(QDir("Sessions")
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDir::Name),
+              sessions)
+        << "no key or text record where students read";
+    EXPECT_EQ(QDir("teacher").entryList({"*.txt"}, QDir::Files).size(), 12);
+    EXPECT_EQ(StatOf("slips.pdf").mode, 0600U);
+
+    const QString all = PdfText("slips.pdf");
+    EXPECT_EQ(all.count("Session reference:"), 12);
+    for (const QString& percent : percentages)
+        EXPECT_FALSE(all.contains(percent)) << percent.toStdString();
+    for (int i = 0; i < 12; ++i) {
+        const QString reference = QStringLiteral("S%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const auto record = ReadRecordFile(SessionPath(reference));
+        ASSERT_NE(record, nullptr);
+        const QString slip = SlipText("slips.pdf", i);
+        SCOPED_TRACE(slip.toStdString());
+        EXPECT_TRUE(slip.contains(QStringLiteral("Student %1\n").arg(i + 1)));
+        EXPECT_TRUE(slip.contains(reference));
+        EXPECT_TRUE(slip.contains(QString::fromLatin1(record->SessionPassword.str().c_str())));
+        EXPECT_TRUE(slip.contains("Student Login"));
+        EXPECT_EQ(slip.count(QRegularExpression("\\bS\\d\\d\\b")), 1) << "one slip in each place";
+    }
+    EXPECT_EQ(SlipText("slips.pdf", 12).trimmed(), QString()) << "twelve slips, no more";
+
+    // For a mail merge: the new student's slip only.
+    WriteText("class.csv", roster + "s13,Secret13,Zo\xc3\xab,,,,\n");
+    const AdminRun added = RunAdmin({"create-sessions", "class.csv", "--key",
+                                     "teacher/class-key.csv", "--add", "--handouts", "new.csv"});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    EXPECT_EQ(ReadWholeFile("new.csv"),
+              "\xEF\xBB\xBFname,reference,password,how_to_start\r\n"
+              "Zo\xc3\xab,S13,Secret13,\"Start Pelmora, type the session reference and the "
+              "password, and click Student Login.\"\r\n");
+}
+
+TEST_F(ClassCommands, ALinkAtAFilesNameIsReplacedNeverFollowed) {
+    WriteText("notes.txt", "the teacher's notes\n");
+    const QString notes = QDir::current().absoluteFilePath("notes.txt");
+    const QString nowhere = QDir::current().absoluteFilePath("nowhere");
+    ASSERT_TRUE(QFile::link(notes, "Sessions/GROUP2.qvs"));
+    ASSERT_TRUE(QFile::link(nowhere, "Sessions/GROUP3.qvs"));
+    ASSERT_TRUE(QFile::link(notes, "GROUP1.txt"));  // where the text record goes
+    WriteText("class.csv", Header + "group1,p,A,1,1,1,1\ngroup2,p,B,1,1,1,1\ngroup3,p,C,1,1,1,1\n");
+
+    const AdminRun refused = RunAdmin({"create-sessions", "class.csv", "--text-records"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "class.csv:2: GROUP1.txt exists; --replace replaces it\n"
+              "class.csv:3: Sessions/GROUP2.qvs is a link or a special file; --add or --replace "
+              "replaces it\n"
+              "class.csv:4: Sessions/GROUP3.qvs is a link or a special file; --add or --replace "
+              "replaces it\n"
+              "pelmora-admin create-sessions: nothing was written.\n");
+
+    const mode_t previous = ::umask(077);  // session files are the group's whatever the umask
+    const AdminRun replaced =
+        RunAdmin({"create-sessions", "class.csv", "--text-records", "--replace"});
+    ::umask(previous);
+    ASSERT_EQ(replaced.status, 0) << replaced.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(notes), "the teacher's notes\n");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    for (const char* name : {"Sessions/GROUP1.qvs", "Sessions/GROUP2.qvs", "Sessions/GROUP3.qvs"}) {
+        EXPECT_FALSE(QFileInfo(name).isSymLink()) << name;
+        EXPECT_EQ(QFileInfo(name).size(), static_cast<qint64>(SessionRecordSize)) << name;
+        EXPECT_EQ(StatOf(name).mode, 0660U) << name;
+    }
+    EXPECT_FALSE(QFileInfo("GROUP1.txt").isSymLink());
+    EXPECT_EQ(StatOf("GROUP1.txt").mode, 0600U);
+}
+
+TEST_F(ClassCommands, ProgressListsEveryNameAndFlagsWhatIsNoSession) {
+    WriteText("class.csv", Header + ".dot,p,Dot,1,1,1,1\nA,p,Ann,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv"}).status, 0);
+    ASSERT_EQ(::mkfifo("Sessions/FIFO.qvs", 0660), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", "Sessions/ZERO.qvs"));
+    // A save under way and a seat's lock are no sessions.
+    WriteText("Sessions/.A.qvs.x1Y2z3", "half");
+    WriteText("Sessions/A.qvs.lock", "1\npelmora\nlab7\n");
+
+    const AdminRun run = RunAdmin({"progress", "--csv"});
+    ASSERT_EQ(run.status, 0) << "a pipe or a device must not hold progress up";
+    QString listed = run.out;
+    listed.replace(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "T");
+    const QString notRegular =
+        QStringLiteral(",,T,\"not a regular file: a link, folder or special file\",,,,,,,,,,,,\n");
+    EXPECT_TRUE(listed.endsWith(QStringLiteral("\n.DOT,Dot,T,session,no,0,0,no,0,0,0,0,0,0,0,0\n"
+                                               "A,Ann,T,session,no,0,0,no,0,0,0,0,0,0,0,0\n"
+                                               "FIFO") +
+                                notRegular + "ZERO" + notRegular))
+        << listed.toStdString();
+    EXPECT_EQ(listed.count('\n'), 5);
+
+    // --add makes a session where a pipe stood.
+    WriteText("class.csv", Header + "fifo,p,Fay,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--add"}).status, 0);
+    EXPECT_EQ(ReadRecordFile(SessionPath("FIFO"))->StudentName.str(), "Fay");
+}
+
+TEST_F(ClassCommands, ASessionOpenInPelmoraIsLeftAsItIs) {
+    WriteText("class.csv", Header + "A,pa,Ann,1,1,1,1\nB,pb,Bo,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv"}).status, 0);
+    const QByteArray open = ReadWholeFile(SessionPath("A"));
+    QLockFile seat(QDir::current().absoluteFilePath("Sessions/A.qvs.lock"));
+    ASSERT_TRUE(seat.tryLock(0));
+
+    WriteText("class.csv", Header + "A,new,Ann 2,1,1,1,1\nB,new,Bo 2,1,1,1,1\n");
+    const AdminRun run = RunAdmin({"create-sessions", "class.csv", "--replace"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("class.csv:2: A is open in Pelmora on the computer \"" +
+                                   QSysInfo::machineHostName() + "\"; it was left as it is\n"))
+        << run.err.toStdString();
+    EXPECT_TRUE(ReadWholeFile(SessionPath("A")) == open);
+    EXPECT_EQ(ReadRecordFile(SessionPath("B"))->StudentName.str(), "Bo 2");
+    // The key says what the folder holds: A's old password, B's new one.
+    EXPECT_EQ(ReadWholeFile("class-key.csv"),
+              "reference,name,password,amma1,ace2,amma3,ace3\r\n"
+              "A,Ann,pa,1,1,1,1\r\nB,Bo 2,new,1,1,1,1\r\n");
+    EXPECT_TRUE(QFileInfo::exists("Sessions/A.qvs.lock")) << "the seat's lock is its own";
+}
+
+TEST_F(ClassCommands, ARosterEveryAccountCanReadIsWarnedOf) {
+    struct Case {
+        QByteArray row;
+        mode_t file;
+        mode_t folder;
+        bool warned;
+    } const cases[] = {
+        {"A,secret,Ann,,,,\n", 0644, 0755, true},
+        {"A,,Ann,2.5,,,\n", 0644, 0755, true},
+        {"A,secret,Ann,,,,\n", 0600, 0755, false},
+        {"A,secret,Ann,,,,\n", 0644, 0700, false},  // a home nobody else enters
+        {"A,,Ann,,,,\n", 0644, 0755, false},        // everything drawn: nothing to keep
+    };
+    for (const Case& c : cases) {
+        WriteText("class.csv", Header + c.row);
+        ASSERT_EQ(::chmod("class.csv", c.file), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(cwd.path()).constData(), c.folder), 0);
+        const AdminRun run = RunAdmin({"create-sessions", "class.csv", "--replace"});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("every account on this computer can read class.csv"), c.warned)
+            << c.row.toStdString() << run.err.toStdString();
+    }
+}
+
+// Two students and a teachers' group made for the test, and removed on every way out.
+class ThrowawayAccounts {
+public:
+    ThrowawayAccounts() {
+        const QString tag =
+            QStringLiteral("pmt%1%2")
+                .arg(::getpid())
+                .arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0'));
+        teachers = tag + "t";
+        if (RunProgram("groupadd", {teachers}) != 0)
+            return;
+        made << teachers;
+        for (const char* letter : {"a", "b"}) {
+            const QString name = tag + letter;
+            if (RunProgram("useradd", {"--no-create-home", "--user-group", "--shell",
+                                       "/usr/sbin/nologin", name}) != 0)
+                return;
+            students << name;
+        }
+    }
+    ~ThrowawayAccounts() {
+        for (const QString& name : students)
+            RunProgram("userdel", {name});
+        if (!made.isEmpty())
+            RunProgram("groupdel", {teachers});
+    }
+    ThrowawayAccounts(const ThrowawayAccounts&) = delete;
+    ThrowawayAccounts& operator=(const ThrowawayAccounts&) = delete;
+
+    bool ready() const { return students.size() == 2; }
+
+    QString teachers;
+    QStringList students;
+
+private:
+    QStringList made;
+};
+
+std::uint32_t IdOf(const QString& name, const char* which) {
+    QProcess id;
+    id.start("id", {which, name});
+    id.waitForFinished(60000);
+    return id.readAllStandardOutput().trimmed().toUInt();
+}
+
+std::uint32_t GroupId(const QString& group) {
+    QProcess getent;
+    getent.start("getent", {"group", group});
+    getent.waitForFinished(60000);
+    return getent.readAllStandardOutput().split(':').value(2).toUInt();
+}
+
+TEST_F(ClassCommands, EachAccountsSessionsGoIntoAFolderOnlyItAndTheTeachersEnter) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making accounts needs root";
+    ThrowawayAccounts accounts;
+    ASSERT_TRUE(accounts.ready());
+    const QString a = accounts.students[0];
+    const QString b = accounts.students[1];
+    const std::uint32_t teachers = GroupId(accounts.teachers);
+    ASSERT_NE(teachers, 0U);
+
+    // The lab's folder: the teachers' group's, passable by the students to their own.
+    QTemporaryDir lab;
+    ASSERT_EQ(::chmod(QFile::encodeName(lab.path()).constData(), 0755), 0);
+    const QString sessions = lab.filePath("sessions");
+    ASSERT_TRUE(QDir().mkdir(sessions));
+    ASSERT_EQ(::chown(QFile::encodeName(sessions).constData(), 0, teachers), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sessions).constData(), 02751), 0);
+    QTemporaryDir configHome;
+    ASSERT_TRUE(QDir(configHome.path()).mkpath("Quarv"));
+    WriteText(configHome.filePath("Quarv/Pelmora.ini"),
+              "[Sessions]\nFolder=" + sessions.toUtf8() + "/%u\n");
+
+    const QByteArray header = "reference,password,name,account\n";
+    WriteText("bad.csv", header + "S3,p,Cy,nosuch" + a.toUtf8() + "\nS4,p,Di,\n");
+    const AdminRun bad = RunAdmin({"create-sessions", "bad.csv"}, configHome.path());
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "bad.csv:2: no account \"nosuch" + a +
+                           "\" on this computer\n"
+                           "bad.csv:3: no account: each account has a sessions folder of its "
+                           "own (%u)\n"
+                           "pelmora-admin create-sessions: nothing was written.\n");
+    EXPECT_TRUE(QDir(sessions).isEmpty());
+
+    WriteText("class.csv", header + "S1,p1,Ann," + a.toUtf8() + "\nS2,p2,Bo," + b.toUtf8() + "\n");
+    const AdminRun run = RunAdmin({"create-sessions", "class.csv"}, configHome.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const std::pair<QString, QString> owned[] = {{a, "S1"}, {b, "S2"}};
+    for (const auto& [account, reference] : owned) {
+        SCOPED_TRACE(account.toStdString());
+        const Stat folder = StatOf(sessions + "/" + account);
+        EXPECT_EQ(folder.uid, IdOf(account, "-u"));
+        EXPECT_EQ(folder.gid, teachers);
+        EXPECT_EQ(folder.mode, 02770U);
+        const Stat file = StatOf(sessions + "/" + account + "/" + reference + ".qvs");
+        EXPECT_EQ(file.uid, IdOf(account, "-u"));
+        EXPECT_EQ(file.gid, teachers);
+        EXPECT_EQ(file.mode, 0660U);
+    }
+    const auto asA = [&](const QStringList& command) {
+        return RunProgram("setpriv",
+                          QStringList{"--reuid=" + a, "--regid=" + a, "--init-groups"} + command);
+    };
+    EXPECT_EQ(asA({"cat", sessions + "/" + a + "/S1.qvs"}), 0) << "the student opens their own";
+    EXPECT_NE(asA({"cat", sessions + "/" + b + "/S2.qvs"}), 0);
+    EXPECT_NE(asA({"ls", sessions + "/" + b}), 0);
+
+    // A later student of the same account joins the existing folder.
+    WriteText("class.csv", header + "S1,p1,Ann," + a.toUtf8() + "\nS2,p2,Bo," + b.toUtf8() +
+                               "\nS5,p5,Eve," + a.toUtf8() + "\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--add"}, configHome.path()).status, 0);
+    EXPECT_EQ(StatOf(sessions + "/" + a + "/S5.qvs").uid, IdOf(a, "-u"));
+
+    const AdminRun progress = RunAdmin({"progress", "--csv"}, configHome.path());
+    ASSERT_EQ(progress.status, 0) << progress.err.toStdString();
+    QString listed = progress.out;
+    listed.replace(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "T");
+    EXPECT_TRUE(listed.startsWith("reference,account,name,last_change,state,"));
+    for (const QString& line :
+         {"S1," + a + ",Ann,T,session", "S2," + b + ",Bo,T,session", "S5," + a + ",Eve,T,session"})
+        EXPECT_TRUE(listed.contains("\n" + line + ",")) << listed.toStdString();
+}
+
+}  // namespace
+}  // namespace pelmora
