@@ -160,6 +160,11 @@ SessionLockResult TakeSessionLock(const QString& sessionPath) {
         if (lock->error() != QLockFile::LockFailedError)
             return {};
         const std::optional<LockSnapshot> seen = Snapshot(path);
+        // A folder with something in it cannot be cleared away: it is no lock, and a
+        // session must not stay closed for good over it. The seat goes on without a
+        // lock; its saves still check the session file itself.
+        if (!seen && LookAt(path).kind == FolderEntry::Other)
+            return {};
         if (!seen)
             continue;
         refused.host = HostOf(seen->contents);

@@ -421,6 +421,14 @@ TEST_F(SessionLock, LinksAndSpecialFilesAreNeverFollowed) {
     EXPECT_EQ(ReadWholeFile(target), QByteArray("the teacher's own file\n"));
     EXPECT_FALSE(QFile::exists(elsewhere.filePath(QStringLiteral("none"))));
 
+    // A folder with a file in it cannot be cleared: the session still opens.
+    ASSERT_TRUE(QDir().mkpath(LockPath + QStringLiteral("/inside")));
+    dialogs.infos.clear();
+    Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+    EXPECT_TRUE(LoggedIn) << dialogs.infos.join(QLatin1Char('|')).toStdString();
+    LogOut();
+    ASSERT_TRUE(QDir(LockPath).removeRecursively());
+
     // At the session's name: a link to a good session, or a pipe, opens nothing.
     WriteFile(elsewhere.filePath(QStringLiteral("real.qvs")), session);
     for (const bool pipe : {false, true}) {
