@@ -68,6 +68,10 @@ TEST_F(ClassCommands, AddLeavesEverySessionAsItIsAndReplaceNeverDropsWorkSilentl
     const QByteArray worked = ReadWholeFile(SessionPath("A"));
     const QByteArray fresh = ReadWholeFile(SessionPath("B"));
     const QByteArray key = ReadWholeFile("class-key.csv");
+    ASSERT_TRUE(key.startsWith("\xEF\xBB\xBFreference,")) << key.toStdString();
+    // An editor saved the key without the mark and with bare LF: --add reads it all the
+    // same and writes it whole for a spreadsheet again.
+    WriteText("class-key.csv", key.mid(3).replace("\r\n", "\n"));
 
     // B has left the roster: its line stays in the key all the same.
     WriteText("class.csv", Header + "A,changed,Ann,1,1,1,1\nC,,Cy,,,,\n");
@@ -234,6 +238,9 @@ TEST_F(ClassCommands, ProgressListsEveryNameAndFlagsWhatIsNoSession) {
     ASSERT_EQ(run.status, 0) << "a pipe or a device must not hold progress up";
     QString listed = run.out;
     listed.replace(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "T");
+    EXPECT_TRUE(run.outBytes.startsWith("\xEF\xBB\xBFreference,")) << listed.toStdString();
+    EXPECT_EQ(listed.count(QStringLiteral("\r\n")), 5);
+    listed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QString notRegular =
         QStringLiteral(",,T,\"not a regular file: a link, folder or special file\",,,,,,,,,,,,\n");
     EXPECT_TRUE(listed.endsWith(QStringLiteral("\n.DOT,Dot,T,session,no,0,0,no,0,0,0,0,0,0,0,0\n"
@@ -266,7 +273,7 @@ TEST_F(ClassCommands, ASessionOpenInPelmoraIsLeftAsItIs) {
     EXPECT_EQ(ReadRecordFile(SessionPath("B"))->StudentName.str(), "Bo 2");
     // The key says what the folder holds: A's old password, B's new one.
     EXPECT_EQ(ReadWholeFile("class-key.csv"),
-              "reference,name,password,amma1,ace2,amma3,ace3\r\n"
+              "\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3\r\n"
               "A,Ann,pa,1,1,1,1\r\nB,Bo 2,new,1,1,1,1\r\n");
     EXPECT_TRUE(QFileInfo::exists("Sessions/A.qvs.lock")) << "the seat's lock is its own";
 }
@@ -413,7 +420,7 @@ TEST_F(ClassCommands, EachAccountsSessionsGoIntoAFolderOnlyItAndTheTeachersEnter
     ASSERT_EQ(progress.status, 0) << progress.err.toStdString();
     QString listed = progress.out;
     listed.replace(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "T");
-    EXPECT_TRUE(listed.startsWith("reference,account,name,last_change,state,"));
+    EXPECT_TRUE(progress.outBytes.startsWith("\xEF\xBB\xBFreference,account,name,"));
     for (const QString& line :
          {"S1," + a + ",Ann,T,session", "S2," + b + ",Bo,T,session", "S5," + a + ",Eve,T,session"})
         EXPECT_TRUE(listed.contains("\n" + line + ",")) << listed.toStdString();
