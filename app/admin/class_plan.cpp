@@ -241,6 +241,11 @@ ClassPlan PlanClass(const CreateOptions& options) {
     }
     Roster roster =
         ReadRoster(std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
+    // Said once, before any problem of the rows: a column that was meant to count (a
+    // misspelt "ama1") shows up here.
+    if (!roster.ignoredColumns.empty())
+        PrintProblems(options.roster,
+                      {{roster.headerLine, IgnoredColumnsNote(roster.ignoredColumns)}});
     for (RosterRow& row : roster.rows)
         row.reference = UpperCaseUtf8(row.reference);
     WarnIfRosterIsOpen(options.roster, roster.rows);

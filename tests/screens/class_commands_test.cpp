@@ -225,6 +225,26 @@ TEST_F(ClassCommands, ALinkAtAFilesNameIsReplacedNeverFollowed) {
     EXPECT_EQ(StatOf("GROUP1.txt").mode, 0600U);
 }
 
+TEST_F(ClassCommands, ColumnsOfItsOwnLeaveTheClassAsItWouldBeAndAreNotedOnce) {
+    WriteText("class.csv", Header + "A,,Ann,,,,\nB,pb,Bo,1,,2,\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "7"}).status, 0);
+    const QByteArray files[] = {ReadWholeFile(SessionPath("A")), ReadWholeFile(SessionPath("B")),
+                                ReadWholeFile("class-key.csv")};
+
+    // A teacher's notes and colours, after a blank line, in a semicolon spreadsheet.
+    WriteText("class.csv",
+              "\r\nreference;Notes;password;name;amma1;ace2;amma3;ace3;colour\r\n"
+              "A;late;;Ann;;;;;red\r\nB;\"a, b\";pb;Bo;1;;2;;\r\n");
+    const AdminRun run = RunAdmin({"create-sessions", "class.csv", "--replace", "--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("class.csv:2: note: ignored columns \"notes\", \"colour\"\n"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count("note: ignored"), 1) << run.err.toStdString();
+    EXPECT_TRUE(ReadWholeFile(SessionPath("A")) == files[0]);
+    EXPECT_TRUE(ReadWholeFile(SessionPath("B")) == files[1]);
+    EXPECT_EQ(ReadWholeFile("class-key.csv"), files[2]);
+}
+
 TEST_F(ClassCommands, ProgressListsEveryNameAndFlagsWhatIsNoSession) {
     WriteText("class.csv", Header + ".dot,p,Dot,1,1,1,1\nA,p,Ann,1,1,1,1\n");
     ASSERT_EQ(RunAdmin({"create-sessions", "class.csv"}).status, 0);
