@@ -444,6 +444,20 @@ TEST_F(ClassCommands, EachAccountsSessionsGoIntoAFolderOnlyItAndTheTeachersEnter
     for (const QString& line :
          {"S1," + a + ",Ann,T,session", "S2," + b + ",Bo,T,session", "S5," + a + ",Eve,T,session"})
         EXPECT_TRUE(listed.contains("\n" + line + ",")) << listed.toStdString();
+
+    // grade finds each session in its account's folder; a link there is never followed.
+    ASSERT_TRUE(QFile::link("/", sessions + "/" + a + "/S6.qvs"));
+    WriteText("results.csv",
+              "reference,amma1,ace2,amma3,ace3\nS1,1,1,1,1\n"
+              "S2,1,1,1,1\nS6,1,1,1,1\nS9,1,1,1,1\n");
+    const AdminRun graded = RunAdmin({"grade", "results.csv", "--csv"}, configHome.path());
+    EXPECT_EQ(graded.status, 1);
+    EXPECT_TRUE(graded.out.contains("\r\nS1,Ann,")) << graded.out.toStdString();
+    EXPECT_TRUE(graded.out.contains("\r\nS2,Bo,")) << graded.out.toStdString();
+    EXPECT_EQ(graded.err,
+              "results.csv:4: the session file of \"S6\" is not usable: not a regular file: a "
+              "link, folder or special file (--key grades it from the answer key)\n"
+              "results.csv:5: no session \"S9\" in any account's sessions folder\n");
 }
 
 }  // namespace
