@@ -81,10 +81,9 @@ SessionSummary SummariseSession(std::string_view leading, std::uint64_t fileSize
 }
 
 bool HoldsWork(const SessionSummary& summary) {
-    return std::any_of(summary.materials.begin(), summary.materials.end(),
-                       [](const MaterialProgress& p) {
-                           return p.stock || p.solutions > 0 || p.spectra > 0;
-                       });
+    return std::any_of(
+        summary.materials.begin(), summary.materials.end(),
+        [](const MaterialProgress& p) { return p.stock || p.solutions > 0 || p.spectra > 0; });
 }
 
 std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize) {
@@ -149,7 +148,7 @@ std::string ProgressCsv(std::vector<ProgressEntry> entries) {
         heading.push_back(key + "_solutions");
         heading.push_back(key + "_spectra");
     }
-    std::string text = CsvLine(heading) + "\n";
+    std::vector<std::vector<std::string>> rows = {std::move(heading)};
     for (const ProgressEntry& e : entries) {
         const bool session = e.summary.state == SessionFileState::Session;
         std::vector<std::string> row = {
@@ -166,9 +165,9 @@ std::string ProgressCsv(std::vector<ProgressEntry> entries) {
             row.push_back(value(std::to_string(p.solutions)));
             row.push_back(value(std::to_string(p.spectra)));
         }
-        text += CsvLine(row) + "\n";
+        rows.push_back(std::move(row));
     }
-    return text;
+    return SpreadsheetCsv(rows);
 }
 
 }  // namespace pelmora

@@ -60,8 +60,8 @@ struct ProgressEntry {
     std::string account = {};  // the account whose folder holds it, when each has one
 };
 
-// Sorted by reference; a table for the terminal, or CSV with a header row. An account
-// column comes after the reference when any entry has an account.
+// Sorted by reference; a table for the terminal, or a spreadsheet CSV (SpreadsheetCsv)
+// with a header row. An account column comes after the reference when any entry has one.
 std::string ProgressTable(std::vector<ProgressEntry> entries);
 std::string ProgressCsv(std::vector<ProgressEntry> entries);
 

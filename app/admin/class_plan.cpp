@@ -89,8 +89,7 @@ void CheckPlaces(const CreateOptions& options, const QString& studentsFolder, Cl
     }
 }
 
-bool IsAnswerKey(const QByteArray& text) {
-    const CsvTable table = ReadCsv(std::string_view(text.constData(), std::size_t(text.size())));
+bool IsAnswerKey(const CsvTable& table) {
     const CsvTable header = ReadCsv(AnswerKeyHeader());
     if (table.records.empty())
         return false;
@@ -113,15 +112,30 @@ void CheckKey(const CreateOptions& options, ClassPlan& plan) {
     }
     QString error;
     const std::optional<QByteArray> text = ReadFileBytes(options.key, error);
-    if (!text)
+    if (!text) {
         plan.placeProblems.push_back(
             QStringLiteral("cannot read the answer key %1: %2").arg(options.key, error));
-    else if (!IsAnswerKey(*text))
+        return;
+    }
+    const CsvTable table = ReadCsv(std::string_view(text->constData(), std::size_t(text->size())));
+    if (!IsAnswerKey(table)) {
         plan.placeProblems.push_back(
             QStringLiteral("%1 is not an answer key: its header is not %2.")
                 .arg(options.key, QString::fromStdString(AnswerKeyHeader())));
-    else
-        plan.keptKey = *text;
+        return;
+    }
+    // The key is written anew from its rows: a line that cannot be read would be lost.
+    if (!table.problems.empty()) {
+        const LineProblem& first = table.problems.front();
+        plan.placeProblems.push_back(QStringLiteral("the answer key %1 cannot be read on line "
+                                                    "%2: %3.")
+                                         .arg(options.key)
+                                         .arg(first.line)
+                                         .arg(QString::fromStdString(first.reason)));
+        return;
+    }
+    for (const CsvRecord& record : table.records)
+        plan.keptKey.push_back(record.fields);
 }
 
 // Where the row's session goes when each account has a folder of its own; a problem
@@ -227,6 +241,11 @@ ClassPlan PlanClass(const CreateOptions& options) {
     }
     Roster roster =
         ReadRoster(std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
+    // Said once, before any problem of the rows: a column that was meant to count (a
+    // misspelt "ama1") shows up here.
+    if (!roster.ignoredColumns.empty())
+        PrintProblems(options.roster,
+                      {{roster.headerLine, IgnoredColumnsNote(roster.ignoredColumns)}});
     for (RosterRow& row : roster.rows)
         row.reference = UpperCaseUtf8(row.reference);
     WarnIfRosterIsOpen(options.roster, roster.rows);

@@ -43,8 +43,9 @@ struct ClassPlan {
     std::vector<LineProblem> problems;   // sorted by line; any of them: nothing is written
     std::vector<QString> placeProblems;  // of the key or the handouts
     int kept = 0;                        // --add: rows whose session exists, left alone
-    QByteArray keptKey;                  // --add: the key as it was, when it exists
-    QString sessionsFolder;              // for the summary: the folder, or the accounts' one
+    // --add: the key's rows as they were, its header first, when it exists.
+    std::vector<std::vector<std::string>> keptKey;
+    QString sessionsFolder;  // for the summary: the folder, or the accounts' one
     bool perAccount = false;
 };
 

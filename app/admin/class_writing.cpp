@@ -10,6 +10,7 @@
 #include "app/settings/atomic_file.h"
 #include "app/settings/session_lock.h"
 #include "app/settings/shared_folder.h"
+#include "model/csv.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
 
@@ -84,8 +85,15 @@ Step WriteSession(const SessionTarget& target, const CreateOptions& options,
     return ReplaceUnderLock(target, options, image);
 }
 
-// The line of the session that stands at the target's name, when it is one.
-std::optional<std::string> KeyLineOfFile(const SessionTarget& target) {
+// One line of comma-separated fields as its fields.
+std::vector<std::string> FieldsOf(const std::string& line) {
+    CsvTable table = ReadCsv(line);
+    return table.records.empty() ? std::vector<std::string>{}
+                                 : std::move(table.records.front().fields);
+}
+
+// The key's row of the session that stands at the target's name, when it is one.
+std::optional<std::vector<std::string>> KeyRowOfFile(const SessionTarget& target) {
     std::uint64_t size = 0;
     bool readable = false;
     const SessionSummary summary = ReadSessionSummary(
@@ -95,17 +103,17 @@ std::optional<std::string> KeyLineOfFile(const SessionTarget& target) {
     const std::unique_ptr<TSessionRecord> head = ReadSessionHead(target.sessionPath);
     if (!head)
         return std::nullopt;
-    return AnswerKeyLine(*head);
+    return FieldsOf(AnswerKeyLine(*head));
 }
 
 }  // namespace
 
 bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
                     const ClassWritten* outcome) {
-    std::string text =
-        plan.keptKey.isEmpty() ? AnswerKeyHeader() + "\r\n" : plan.keptKey.toStdString();
-    if (!text.empty() && text.back() != '\n')
-        text += "\r\n";
+    // Written whole for a spreadsheet, also when --add found it in another form.
+    std::vector<std::vector<std::string>> rows = plan.keptKey;
+    if (rows.empty())
+        rows.push_back(FieldsOf(AnswerKeyHeader()));
     std::unique_ptr<TSessionRecord> record = NewSessionRecord();
     for (const SessionTarget& target : plan.targets) {
         const bool written = outcome == nullptr ||
@@ -113,11 +121,12 @@ bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
                                  outcome->written.end();
         if (written) {
             StoreSessionTexts(*record, target.planned.texts, PELMORA_VERSION);
-            text += AnswerKeyLine(*record) + "\r\n";
-        } else if (const std::optional<std::string> line = KeyLineOfFile(target)) {
-            text += *line + "\r\n";
+            rows.push_back(FieldsOf(AnswerKeyLine(*record)));
+        } else if (std::optional<std::vector<std::string>> row = KeyRowOfFile(target)) {
+            rows.push_back(std::move(*row));
         }
     }
+    const std::string text = SpreadsheetCsv(rows);
     if (!WritePrivateFileAtomically(options.key, Bytes(text))) {
         PrintError(Name, QStringLiteral("cannot write the answer key %1.").arg(options.key));
         return false;

@@ -1,7 +1,6 @@
 // pelmora-admin grade: the percentages the students reported against the hidden ones,
 // a mark per student, and the class's errors. The hidden values come from the session
 // files, or from the answer key, which a student cannot rewrite.
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include "app/admin/admin_commands.h"
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
+#include "app/settings/shared_folder.h"
 #include "model/grading.h"
 #include "model/numfmt.h"
 #include "model/record_text.h"
@@ -67,7 +67,7 @@ private:
     std::vector<LineProblem> problems_;
 };
 
-// What the sessions folder holds for a reference.
+// What the sessions folders hold for a reference.
 struct SessionLook {
     bool exists = false;
     bool usable = false;
@@ -75,11 +75,19 @@ struct SessionLook {
     SessionSummary summary;
 };
 
-SessionLook LookAt(const QString& path, const std::string& reference) {
+// Whatever stands at the name counts as there, a link or pipe too (it is then not
+// usable); a link is never followed.
+SessionLook LookForSession(const QString& path, const std::string& reference) {
     SessionLook look;
-    look.exists = QFileInfo(path).isFile();
+    QString error;
+    const FolderEntry entry = LookAt(path, &error);
+    look.exists = entry.kind != FolderEntry::Missing || !error.isEmpty();
     if (!look.exists)
         return look;
+    if (!error.isEmpty()) {
+        look.why = "cannot be read: " + error.toStdString();
+        return look;
+    }
     std::uint64_t size = 0;
     bool readable = false;
     look.summary = ReadSessionSummary(path, reference, size, readable);
@@ -90,23 +98,45 @@ SessionLook LookAt(const QString& path, const std::string& reference) {
 
 class Grader {
 public:
-    Grader(QString folder, KeyIndex* key) : folder_(std::move(folder)), key_(key) {}
+    Grader(std::vector<ClassFolder> folders, KeyIndex* key)
+        : folders_(std::move(folders)), key_(key) {}
 
     // The student's grade, or a problem on the result's line.
     void Add(const ReportedResult& result) {
         const std::string reference = StoredReference(result.reference);
-        const std::optional<QString> path = SessionFilePathIn(folder_, reference, ".qvs");
-        if (!IsValidSessionReference(reference) || !path)
+        if (!IsValidSessionReference(reference))
             return Problem(result, "reference " + Quoted(reference) + " cannot name a session");
+        std::vector<QString> paths;
+        for (const ClassFolder& folder : folders_) {
+            const std::optional<QString> path = SessionFilePathIn(folder.path, reference, ".qvs");
+            if (!path)
+                return Problem(result, "reference " + Quoted(reference) + " cannot name a session");
+            paths.push_back(*path);
+        }
         const auto [first, isNew] = firstLineOf_.emplace(reference, result.line);
         if (!isNew)
             return Problem(result, "reference " + Quoted(reference) + " is also on line " +
                                        std::to_string(first->second));
-        const SessionLook session = LookAt(*path, reference);
+        SessionLook session;
+        std::string foundIn;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            SessionLook look = LookForSession(paths[i], reference);
+            if (!look.exists)
+                continue;
+            // Two accounts' folders with one reference: neither can be told the right one.
+            if (session.exists)
+                return Problem(result, "the session " + Quoted(reference) +
+                                           " is in the folders of the accounts " + foundIn +
+                                           " and " + folders_[i].account.toStdString());
+            session = std::move(look);
+            foundIn = folders_[i].account.toStdString();
+        }
         if (key_ != nullptr)
             return AddFromKey(result, reference, session);
         if (!session.exists)
-            return Problem(result, "no session " + Quoted(reference) + " in the sessions folder");
+            return Problem(result, "no session " + Quoted(reference) +
+                                       (PerAccount() ? " in any account's sessions folder"
+                                                     : " in the sessions folder"));
         if (!session.usable)
             return Problem(result, "the session file of " + Quoted(reference) + " is not usable: " +
                                        session.why + " (--key grades it from the answer key)");
@@ -145,11 +175,13 @@ private:
         grades_.push_back({reference, name, result.reported, entry->percent});
     }
 
+    bool PerAccount() const { return folders_.empty() || !folders_.front().account.isEmpty(); }
+
     void Problem(const ReportedResult& result, std::string reason) {
         problems_.push_back({result.line, std::move(reason)});
     }
 
-    QString folder_;
+    std::vector<ClassFolder> folders_;
     KeyIndex* key_;
     std::map<std::string, int> firstLineOf_;
     std::vector<StudentGrade> grades_;
@@ -253,8 +285,8 @@ int RunGrade(const QStringList& arguments) {
     Options options;
     if (const auto status = ReadOptions(arguments, options))
         return *status;
-    const std::optional<QString> folder = SessionsFolderFor(Name);
-    if (!folder)
+    std::optional<std::vector<ClassFolder>> folders = ClassFolders(Name);
+    if (!folders)
         return ExitBadInput;
     const std::optional<std::string> resultsText = ReadText(options.results);
     if (!resultsText)
@@ -271,7 +303,7 @@ int RunGrade(const QStringList& arguments) {
         keyIndex.emplace(*key);
 
     const ResultsSheet sheet = ReadResults(*resultsText);
-    Grader grader(*folder, keyIndex ? &*keyIndex : nullptr);
+    Grader grader(std::move(*folders), keyIndex ? &*keyIndex : nullptr);
     for (const ReportedResult& result : sheet.results)
         grader.Add(result);
     std::vector<LineProblem> problems = sheet.problems;

@@ -85,12 +85,12 @@ TEST(SessionSummary, TheListIsSortedAndNamesDamagedFiles) {
     entries.push_back({"B", SessionRecordSize, "2024-05-01 10:22",
                        SummariseSession(Bytes(*worked), SessionRecordSize, "B")});
     EXPECT_EQ(ProgressCsv(entries),
-              "reference,name,last_change,state,ammp_stock,ammp_solutions,ammp_spectra,"
+              "\xEF\xBB\xBFreference,name,last_change,state,ammp_stock,ammp_solutions,ammp_spectra,"
               "acenaphthene_stock,acenaphthene_solutions,acenaphthene_spectra,"
               "copolymer1_solutions,copolymer1_spectra,copolymer2_solutions,copolymer2_spectra,"
-              "copolymer3_solutions,copolymer3_spectra\n"
-              "B,\"Bo \"\"B\"\", Lee\",2024-05-01 10:22,session,yes,1,1,no,0,0,0,0,0,0,0,0\n"
-              "C,,2024-05-02 09:00,\"not a session file: 10 bytes, not 482632\",,,,,,,,,,,,\n");
+              "copolymer3_solutions,copolymer3_spectra\r\n"
+              "B,\"Bo \"\"B\"\", Lee\",2024-05-01 10:22,session,yes,1,1,no,0,0,0,0,0,0,0,0\r\n"
+              "C,,2024-05-02 09:00,\"not a session file: 10 bytes, not 482632\",,,,,,,,,,,,\r\n");
     const std::string table = ProgressTable(entries);
     EXPECT_NE(table.find("\nB          Bo \"B\", Lee    "), std::string::npos) << table;
     EXPECT_NE(table.find("  2024-05-01 10:22  + 1/1  - 0/0         0/0"), std::string::npos)

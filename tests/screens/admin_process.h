@@ -19,6 +19,7 @@ struct AdminRun {
     int status = -1;  // -1: it crashed, or did not end within a minute
     QString out;
     QString err;
+    QByteArray outBytes;  // standard output as written: QString::fromUtf8 drops a leading BOM
 };
 
 inline QString AdminProgram() {
@@ -47,9 +48,9 @@ inline AdminRun RunAdmin(const QStringList& arguments, const QString& configHome
     process.closeWriteChannel();
     if (!process.waitForFinished(60000))
         return {};
+    const QByteArray out = process.readAllStandardOutput();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
 }
 
 inline void WriteText(const QString& path, const QByteArray& text) {

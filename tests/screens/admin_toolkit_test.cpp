@@ -84,7 +84,7 @@ TEST_F(AdminToolkit, EveryBadRowIsReportedAndNothingWrittenThenTheCorrectedRoste
         << "the passwords are for the teacher's eyes";
     const QByteArray keyText = ReadWholeFile(key.filePath());
     EXPECT_TRUE(
-        keyText.startsWith("reference,name,password,amma1,ace2,amma3,ace3\r\n"
+        keyText.startsWith("\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3\r\n"
                            "A1,Ann,p,1,1,1,1\r\nA3,Slash,p,1,1,1,1\r\nA4,Range,"));
     auto a4 = ReadRecordFile(SessionPath(QStringLiteral("A4")));
     ASSERT_NE(a4, nullptr);
@@ -182,7 +182,10 @@ TEST_F(AdminToolkit, ProgressListsEveryFileAndNamesTheDamagedOne) {
 
     const AdminRun run = RunAdmin({"progress", "--csv"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // For a spreadsheet: a byte-order mark, and CR LF after every line.
+    ASSERT_TRUE(run.outBytes.startsWith("\xEF\xBB\xBFreference,name,")) << run.out.toStdString();
+    ASSERT_TRUE(run.out.endsWith(QStringLiteral("\r\n")));
+    const QStringList lines = run.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
     const auto withoutTime = [](QString line) {
         return line.replace(

@@ -68,6 +68,10 @@ TEST_F(ClassCommands, AddLeavesEverySessionAsItIsAndReplaceNeverDropsWorkSilentl
     const QByteArray worked = ReadWholeFile(SessionPath("A"));
     const QByteArray fresh = ReadWholeFile(SessionPath("B"));
     const QByteArray key = ReadWholeFile("class-key.csv");
+    ASSERT_TRUE(key.startsWith("\xEF\xBB\xBFreference,")) << key.toStdString();
+    // An editor saved the key without the mark and with bare LF: --add reads it all the
+    // same and writes it whole for a spreadsheet again.
+    WriteText("class-key.csv", key.mid(3).replace("\r\n", "\n"));
 
     // B has left the roster: its line stays in the key all the same.
     WriteText("class.csv", Header + "A,changed,Ann,1,1,1,1\nC,,Cy,,,,\n");
@@ -221,6 +225,26 @@ TEST_F(ClassCommands, ALinkAtAFilesNameIsReplacedNeverFollowed) {
     EXPECT_EQ(StatOf("GROUP1.txt").mode, 0600U);
 }
 
+TEST_F(ClassCommands, ColumnsOfItsOwnLeaveTheClassAsItWouldBeAndAreNotedOnce) {
+    WriteText("class.csv", Header + "A,,Ann,,,,\nB,pb,Bo,1,,2,\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "7"}).status, 0);
+    const QByteArray files[] = {ReadWholeFile(SessionPath("A")), ReadWholeFile(SessionPath("B")),
+                                ReadWholeFile("class-key.csv")};
+
+    // A teacher's notes and colours, after a blank line, in a semicolon spreadsheet.
+    WriteText("class.csv",
+              "\r\nreference;Notes;password;name;amma1;ace2;amma3;ace3;colour\r\n"
+              "A;late;;Ann;;;;;red\r\nB;\"a, b\";pb;Bo;1;;2;;\r\n");
+    const AdminRun run = RunAdmin({"create-sessions", "class.csv", "--replace", "--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("class.csv:2: note: ignored columns \"notes\", \"colour\"\n"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count("note: ignored"), 1) << run.err.toStdString();
+    EXPECT_TRUE(ReadWholeFile(SessionPath("A")) == files[0]);
+    EXPECT_TRUE(ReadWholeFile(SessionPath("B")) == files[1]);
+    EXPECT_EQ(ReadWholeFile("class-key.csv"), files[2]);
+}
+
 TEST_F(ClassCommands, ProgressListsEveryNameAndFlagsWhatIsNoSession) {
     WriteText("class.csv", Header + ".dot,p,Dot,1,1,1,1\nA,p,Ann,1,1,1,1\n");
     ASSERT_EQ(RunAdmin({"create-sessions", "class.csv"}).status, 0);
@@ -234,6 +258,9 @@ TEST_F(ClassCommands, ProgressListsEveryNameAndFlagsWhatIsNoSession) {
     ASSERT_EQ(run.status, 0) << "a pipe or a device must not hold progress up";
     QString listed = run.out;
     listed.replace(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "T");
+    EXPECT_TRUE(run.outBytes.startsWith("\xEF\xBB\xBFreference,")) << listed.toStdString();
+    EXPECT_EQ(listed.count(QStringLiteral("\r\n")), 5);
+    listed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QString notRegular =
         QStringLiteral(",,T,\"not a regular file: a link, folder or special file\",,,,,,,,,,,,\n");
     EXPECT_TRUE(listed.endsWith(QStringLiteral("\n.DOT,Dot,T,session,no,0,0,no,0,0,0,0,0,0,0,0\n"
@@ -266,7 +293,7 @@ TEST_F(ClassCommands, ASessionOpenInPelmoraIsLeftAsItIs) {
     EXPECT_EQ(ReadRecordFile(SessionPath("B"))->StudentName.str(), "Bo 2");
     // The key says what the folder holds: A's old password, B's new one.
     EXPECT_EQ(ReadWholeFile("class-key.csv"),
-              "reference,name,password,amma1,ace2,amma3,ace3\r\n"
+              "\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3\r\n"
               "A,Ann,pa,1,1,1,1\r\nB,Bo 2,new,1,1,1,1\r\n");
     EXPECT_TRUE(QFileInfo::exists("Sessions/A.qvs.lock")) << "the seat's lock is its own";
 }
@@ -413,10 +440,24 @@ TEST_F(ClassCommands, EachAccountsSessionsGoIntoAFolderOnlyItAndTheTeachersEnter
     ASSERT_EQ(progress.status, 0) << progress.err.toStdString();
     QString listed = progress.out;
     listed.replace(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "T");
-    EXPECT_TRUE(listed.startsWith("reference,account,name,last_change,state,"));
+    EXPECT_TRUE(progress.outBytes.startsWith("\xEF\xBB\xBFreference,account,name,"));
     for (const QString& line :
          {"S1," + a + ",Ann,T,session", "S2," + b + ",Bo,T,session", "S5," + a + ",Eve,T,session"})
         EXPECT_TRUE(listed.contains("\n" + line + ",")) << listed.toStdString();
+
+    // grade finds each session in its account's folder; a link there is never followed.
+    ASSERT_TRUE(QFile::link("/", sessions + "/" + a + "/S6.qvs"));
+    WriteText("results.csv",
+              "reference,amma1,ace2,amma3,ace3\nS1,1,1,1,1\n"
+              "S2,1,1,1,1\nS6,1,1,1,1\nS9,1,1,1,1\n");
+    const AdminRun graded = RunAdmin({"grade", "results.csv", "--csv"}, configHome.path());
+    EXPECT_EQ(graded.status, 1);
+    EXPECT_TRUE(graded.out.contains("\r\nS1,Ann,")) << graded.out.toStdString();
+    EXPECT_TRUE(graded.out.contains("\r\nS2,Bo,")) << graded.out.toStdString();
+    EXPECT_EQ(graded.err,
+              "results.csv:4: the session file of \"S6\" is not usable: not a regular file: a "
+              "link, folder or special file (--key grades it from the answer key)\n"
+              "results.csv:5: no session \"S9\" in any account's sessions folder\n");
 }
 
 }  // namespace
