@@ -35,8 +35,9 @@ std::optional<int> UsageError(const QString& message) {
 }
 
 const QString Description = QStringLiteral(
-    "Creates one session file per row of a roster (CSV, UTF-8, with a header row),\n"
-    "checked by the supervisor screen's rules. An empty percentage is drawn from\n"
+    "Creates one session file per row of a roster (CSV, UTF-8, with a header row;\n"
+    "commas or semicolons; blank rows and unknown columns are skipped), checked by\n"
+    "the supervisor screen's rules. An empty percentage is drawn from\n"
     "0.10 to 3.00, an empty password is drawn from 8 letters and digits. Nothing is\n"
     "written when any row is bad. The answer key, readable by its owner only, lists\n"
     "every session's reference, name, password and percentages; text records go\n"

@@ -267,11 +267,14 @@ TEST_F(SessionControl, AStudentWorksThroughTheWorkflow) {
 
     // The strings of the last session stay in memory, but only the file lets a student
     // in: with it gone (or out of reach), the login fails and nothing is written.
-    ASSERT_TRUE(QFile::remove(SessionPath("GROUP7")));
+    const QByteArray loggedOut = ReadWholeFile(SessionPath("GROUP7"));
+    ASSERT_TRUE(QFile::rename(SessionPath("GROUP7"), QStringLiteral("away.qvs")));
     Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
     EXPECT_FALSE(LoggedIn);
     EXPECT_EQ(dialogs.infos, QStringList{QStringLiteral("Invalid Student Login.")});
     EXPECT_FALSE(QFile::exists(SessionPath("GROUP7")));
+    ASSERT_TRUE(QFile::rename(QStringLiteral("away.qvs"), SessionPath("GROUP7")));  // back
+    EXPECT_EQ(ReadWholeFile(SessionPath("GROUP7")), loggedOut);
     dialogs.infos.clear();
 
     EXPECT_EQ(dialogs.questions,
