@@ -16,7 +16,9 @@ int RunSetSessionsFolder(const QStringList& arguments) {
                        "it is stored as an absolute path. Set with --system, it is the folder\n"
                        "of every account and a per-user setting is ignored. Without a setting,\n"
                        "the program uses \"Sessions\" in its working folder when that exists,\n"
-                       "else \"Sessions\" in the user's data location."),
+                       "else \"Sessions\" in the user's data location. \"%u\" in PATH stands for\n"
+                       "the login name of the account that runs the program, for a folder per\n"
+                       "student (/srv/pelmora/sessions/%u); the folder that holds them must exist."),
         0, 1};
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("The sessions folder."));
     const QCommandLineOption system(

@@ -2,6 +2,8 @@
 // credentials and the sessions folder, the sessions folder's resolution, settings files
 // that cannot be parsed or trusted, and what "pelmora-admin status" reports.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -146,6 +148,35 @@ TEST_F(LabSettings, SessionsFolderSetSystemWideIsEveryAccountsFolder) {
     EXPECT_NE(WriteSessionsFolder(User, userFolder).indexOf(QStringLiteral("system-wide")), -1);
     ASSERT_EQ(WriteSessionsFolder(System, QString()), QString());
     EXPECT_EQ(ResolveSessionsFolder().path, userFolder);
+}
+
+// "%u" in the setting is a folder per account: the login name of the account that runs
+// the program, from the system's account database (never the environment's USER).
+TEST_F(LabSettings, PercentUNamesTheFolderOfTheAccountThatRunsTheProgram) {
+    const QString classes = makeFolder(QStringLiteral("classes"));
+    const QString account = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+    struct RestoreUser {
+        QByteArray user;
+        ~RestoreUser() { qputenv("USER", user); }
+    } restoreUser{qgetenv("USER")};
+    qputenv("USER", "someone-else");
+    QFile::remove(iniPath(User));
+    ASSERT_EQ(WriteSessionsFolder(User, classes + QStringLiteral("/%u")), QString());
+    EXPECT_EQ(StoredSessionsFolder(User), classes + QStringLiteral("/%u"));
+    EXPECT_EQ(SessionsFolderPattern(), std::optional<QString>(classes + QStringLiteral("/%u")));
+
+    SessionsFolderChoice choice = ResolveSessionsFolder();
+    EXPECT_EQ(choice.path, QString()) << "the account's folder is not made yet";
+    EXPECT_NE(choice.error.indexOf(classes + QLatin1Char('/') + account), -1)
+        << choice.error.toStdString();
+    makeFolder(QStringLiteral("classes/") + account);
+    choice = ResolveSessionsFolder();
+    EXPECT_EQ(choice.error, QString());
+    EXPECT_EQ(choice.path, classes + QLatin1Char('/') + account);
+    EXPECT_EQ(SessionsFolderForAccount(QStringLiteral("ann")), classes + QStringLiteral("/ann"));
+
+    // The folder that holds the accounts' folders must exist.
+    EXPECT_NE(WriteSessionsFolder(User, root.filePath(QStringLiteral("typo/%u"))), QString());
 }
 
 TEST_F(LabSettings, WithoutASettingTheWorkingFolderOrTheDataLocationHoldsTheSessions) {
