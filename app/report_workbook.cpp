@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -25,13 +24,19 @@ constexpr const char* ReportSheetName = QT_TRANSLATE_NOOP("ReportWorkbook", "Rep
 constexpr const char* PreparationSheetName = QT_TRANSLATE_NOOP("ReportWorkbook", "Preparation");
 constexpr const char* AbsorbanceName = QT_TRANSLATE_NOOP("ReportWorkbook", "Absorbance");
 constexpr const char* TransmittanceName = QT_TRANSLATE_NOOP("ReportWorkbook", "Transmittance");
-constexpr const char* DateLabel = QT_TRANSLATE_NOOP("ReportWorkbook", "Report");
+// The same English word as the sheet's name; a translation may want two.
+struct TextWithComment {
+    const char* source;
+    const char* comment;
+};
+constexpr TextWithComment DateLabel =
+    QT_TRANSLATE_NOOP3("ReportWorkbook", "Report", "the label of the date and time");
 constexpr const char* SessionLabel = QT_TRANSLATE_NOOP("ReportWorkbook", "Session");
 constexpr const char* StudentLabel = QT_TRANSLATE_NOOP("ReportWorkbook", "Student");
 constexpr const char* ReportTitle = "Quarv - Software Development Template";
 
-QByteArray Translated(const char* text) {
-    return QCoreApplication::translate(WorkbookContext, text).toUtf8();
+QByteArray Translated(const char* text, const char* disambiguation = nullptr) {
+    return QCoreApplication::translate(WorkbookContext, text, disambiguation).toUtf8();
 }
 
 // A session text as a cell holds it: control characters, which a workbook's XML
@@ -125,7 +130,8 @@ bool WriteReportSheet(lxw_workbook* book, const Formats& f, const TSessionRecord
     worksheet_set_column(sheet, 0, 0, 12, nullptr);
     worksheet_set_column(sheet, 1, 1, 24, nullptr);
     worksheet_write_string(sheet, 0, 0, ReportTitle, f.heading);
-    worksheet_write_string(sheet, 2, 0, Translated(DateLabel).constData(), nullptr);
+    worksheet_write_string(sheet, 2, 0, Translated(DateLabel.source, DateLabel.comment).constData(),
+                           nullptr);
     // The seconds the CSV header shows, without the milliseconds it does not.
     lxw_datetime dateTime{now.date().year(),   now.date().month(),
                           now.date().day(),    now.time().hour(),
@@ -218,6 +224,8 @@ bool AddChart(lxw_workbook* book, const DataSheet& data, const std::vector<Repor
     chart_title_off(chart);
     chart_axis_set_name(chart->x_axis, Translated(WavelengthHeading).constData());
     chart_axis_set_name(chart->y_axis, data.name.constData());
+    // The wavelengths stay below the plot when an absorbance dips under zero.
+    chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
     if (grid.last > grid.first) {
         chart_axis_set_min(chart->x_axis, ReportWavelength(grid.first));
         chart_axis_set_max(chart->x_axis, ReportWavelength(grid.last));
