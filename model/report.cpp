@@ -7,27 +7,17 @@
 #include <ostream>
 
 #include "model/numfmt.h"
+#include "model/report_table.h"
 
 namespace pelmora {
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-constexpr std::array<std::string_view, MaterialCount> MaterialNames = {
-    "AMMP.", "Acenaphthene.", "Copolymer-1.", "Copolymer-2.", "Copolymer-3."};
-
-// Indexed by FlaskSizeIndex and PipetteIndex; 0 ("none") has no text.
-constexpr std::array<std::string_view, 6> FlaskTexts = {"", "5.0", "10.0", "25.0", "50.0", "100.0"};
-constexpr std::array<std::string_view, 9> PipetteTexts = {
-    "", "25.0", "50.0", "75.0", "100.0", "125.0", "150.0", "175.0", "200.0"};
-
-// A stored index outside the table (a damaged or hand-edited file) has no text, so
-// its line ends right after the comma.
-template <std::size_t N>
-std::string_view VolumeText(const std::array<std::string_view, N>& texts, std::int32_t index) {
-    if (index < 1 || index >= static_cast<std::int32_t>(N))
-        return {};
-    return texts[static_cast<std::size_t>(index)];
+// A volume is written with one decimal; an index with no volume (none, or outside the
+// lists in a damaged or hand-edited file) leaves its line ending right after the comma.
+std::string VolumeText(std::optional<double> volume) {
+    return volume ? FormatFixed(*volume, 0, VolumeDecimals) : std::string();
 }
 
 constexpr int LowestScanNm = 200;
@@ -43,7 +33,8 @@ const std::array<std::string, SpectrumPoints>& WavelengthTexts() {
     static const std::array<std::string, SpectrumPoints> texts = [] {
         std::array<std::string, SpectrumPoints> t;
         for (int i = 0; i < SpectrumPoints; ++i)
-            t[static_cast<std::size_t>(i)] = FormatFixed(LowestScanNm + i / 2.0, 5, 1);
+            t[static_cast<std::size_t>(i)] =
+                FormatFixed(ReportWavelength(i), 5, WavelengthDecimals);
         return t;
     }();
     return texts;
@@ -65,21 +56,19 @@ void AppendHeader(std::string& out, const TSessionRecord& record, std::string_vi
     AppendLine(out, "");
 }
 
-// Lines 2 to 5 of a section. The record keeps a stock and a dilution for the model
-// compounds only; a copolymer solution is weighed straight into one flask.
+void AppendField(std::string& out, std::string_view label, std::string_view value) {
+    out.append(label);
+    out.push_back(',');
+    AppendLine(out, value);
+}
+
+// Lines 2 to 5 of a section.
 void AppendPreparation(std::string& out, const TSessionRecord& record, int m, int k) {
-    if (m <= 2) {
-        AppendLine(out, "Solute weight (mg),", FormatFixed(record.StockWeight[m], 4, 2));
-        AppendLine(out, "Flask 1 volume (ml),", VolumeText(FlaskTexts, record.StockFlask[m]));
-        AppendLine(out, "Pipette volume (ul),",
-                   VolumeText(PipetteTexts, record.DilutionPipette[m][k]));
-        AppendLine(out, "Flask 2 volume (ml),", VolumeText(FlaskTexts, record.DilutionFlask[m][k]));
-    } else {
-        AppendLine(out, "Solute weight (mg),", FormatFixed(record.PolymerWeight[m][k], 4, 2));
-        AppendLine(out, "Flask 1 volume (ml),", VolumeText(FlaskTexts, record.PolymerFlask[m][k]));
-        AppendLine(out, "Pipette volume (ul),");
-        AppendLine(out, "Flask 2 volume (ml),");
-    }
+    const ReportPreparation preparation = PreparationOf(record, m, k);
+    AppendField(out, SoluteWeightLabel, FormatFixed(preparation.soluteWeightMg, 4, WeightDecimals));
+    AppendField(out, FirstFlaskLabel, VolumeText(preparation.firstFlaskMl));
+    AppendField(out, PipetteLabel, VolumeText(preparation.pipetteUl));
+    AppendField(out, SecondFlaskLabel, VolumeText(preparation.secondFlaskMl));
 }
 
 void AppendRows(std::string& out, const TSessionRecord& record, int m, int k) {
@@ -104,8 +93,8 @@ void AppendRows(std::string& out, const TSessionRecord& record, int m, int k) {
 }
 
 void AppendSection(std::string& out, const TSessionRecord& record, int m, int k) {
-    out.append(MaterialNames[static_cast<std::size_t>(m - 1)]);
-    AppendLine(out, " Measurement number: ", FormatWhole(k));
+    out.append(MaterialName(m));
+    AppendLine(out, ". Measurement number: ", FormatWhole(k));
     AppendPreparation(out, record, m, k);
     AppendLine(out, "Wavelength,Absorbance,Transmittance");
     AppendRows(out, record, m, k);

@@ -11,6 +11,7 @@
 
 #include "app/accessibility.h"
 #include "app/common.h"
+#include "app/report_workbook.h"
 
 namespace pelmora {
 namespace {
@@ -168,19 +169,26 @@ void TFRMEX::ButtonM1Click() {
         .defaultSuffix = QStringLiteral("csv"),
         .fileName = SaveDialogFileName,
         .nameFilters = {QStringLiteral("Spreadsheet / CSV file (*.csv)"),
-                        QStringLiteral("Text file (*.txt)")},
+                        QStringLiteral("Text file (*.txt)"), tr("Excel workbook (*.xlsx)")},
     });
     if (!path)
         return;
     SaveDialogFileName = *path;
 
-    const std::string report =
-        MeasurementReport(SessionRecord, CheckedSelection(), ReportDateTimeText());
-    const QByteArray bytes =
-        QByteArray::fromRawData(report.data(), static_cast<qsizetype>(report.size()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const ReportSelection selection = CheckedSelection();
+    bool written = false;
+    if (IsWorkbookPath(*path)) {
+        written = WriteReportWorkbook(*path, SessionRecord, selection, now);
+    } else {
+        const std::string report =
+            MeasurementReport(SessionRecord, selection, ReportDateTimeText(now));
+        written = WriteFileAtomically(
+            *path, QByteArray::fromRawData(report.data(), static_cast<qsizetype>(report.size())));
+    }
     // A report that silently fails to appear would send the student away believing
     // the data are saved; say so instead.
-    if (!WriteFileAtomically(*path, bytes))
+    if (!written)
         InfoBox(QStringLiteral("Report creation failed."));
 }
 
@@ -188,8 +196,7 @@ void TFRMEX::ButtonM2Click() {
     ShowScreen(ScreenSessionControl);
 }
 
-std::string ReportDateTimeText() {
-    const QDateTime now = QDateTime::currentDateTime();
+std::string ReportDateTimeText(const QDateTime& now) {
     const QLocale locale = QLocale::system();
     QString text = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                    locale.toString(now.time(), QLocale::LongFormat);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include "app/screen_form.h"
@@ -16,6 +17,8 @@ namespace pelmora {
 // them, with the preparation of each solution, to one report for a spreadsheet.
 // It only reads the session record.
 class TFRMEX : public ScreenForm {
+    Q_OBJECT
+
 public:
     TFRMEX();
 
@@ -56,6 +59,6 @@ private:
 
 // The report header's date and time: the regional short date, a blank and the long
 // time, as the bytes the report is written in.
-std::string ReportDateTimeText();
+std::string ReportDateTimeText(const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace pelmora

@@ -44,10 +44,10 @@ for file in "${expected[@]}"; do
   grep -qxF "$file" "$work/files" || fail "$file is not in $(basename "$deb")"
 done
 
-# dpkg-shlibdeps found the Qt libraries the programs link, and the platform plugin
-# that no library dependency names is there too.
+# dpkg-shlibdeps found the libraries the programs link (Qt's, libxlsxwriter), and the
+# platform plugin that no library dependency names is there too.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for library in libqt6core6 libqt6widgets6 libc6 qt6-qpa-plugins; do
+for library in libqt6core6 libqt6widgets6 libxlsxwriter4 libc6 qt6-qpa-plugins; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 

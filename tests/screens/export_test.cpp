@@ -257,21 +257,30 @@ TEST_F(ExportScreen, DialogProposesExportCsvThenTheLastNameChosen) {
     fresh.EnterScreen();
     dialogs.ChooseSavePath(std::nullopt);
     fresh.ButtonM1Click();
-    const QString chosen = directory.path() + "/mine.txt";
-    dialogs.ChooseSavePath(chosen);
-    fresh.ButtonM1Click();
-    dialogs.ChooseSavePath(std::nullopt);
-    fresh.ButtonM1Click();
+    const QString text = directory.path() + "/mine.txt";
+    const QString workbook = directory.path() + "/mine.xlsx";
+    for (const QString& chosen : {text, workbook}) {
+        dialogs.ChooseSavePath(chosen);
+        fresh.ButtonM1Click();
+        dialogs.ChooseSavePath(std::nullopt);
+        fresh.ButtonM1Click();
+    }
 
-    ASSERT_EQ(dialogs.saveRequests.size(), 3U);
+    ASSERT_EQ(dialogs.saveRequests.size(), 5U);
     const SaveDialogRequest& first = dialogs.saveRequests[0];
     EXPECT_EQ(first.fileName, "export.csv");
     EXPECT_EQ(first.defaultSuffix, "csv");
-    EXPECT_EQ(first.nameFilters,
-              (QStringList{"Spreadsheet / CSV file (*.csv)", "Text file (*.txt)"}));
+    EXPECT_EQ(first.nameFilters, (QStringList{"Spreadsheet / CSV file (*.csv)", "Text file (*.txt)",
+                                              "Excel workbook (*.xlsx)"}));
     EXPECT_EQ(first.parent, &fresh);
     EXPECT_EQ(dialogs.saveRequests[1].fileName, "export.csv") << "a cancel changes nothing";
-    EXPECT_EQ(dialogs.saveRequests[2].fileName, chosen);
+    EXPECT_EQ(dialogs.saveRequests[2].fileName, text);
+    EXPECT_EQ(dialogs.saveRequests[3].fileName, text);
+    EXPECT_EQ(dialogs.saveRequests[4].fileName, workbook);
+    for (const SaveDialogRequest& request : dialogs.saveRequests) {
+        EXPECT_EQ(request.defaultSuffix, "csv");
+        EXPECT_EQ(request.nameFilters, first.nameFilters);
+    }
 }
 
 TEST_F(ExportScreen, CancelledDialogWritesNothing) {
