@@ -174,16 +174,16 @@ SaveResult SaveSessionResult() {
         const FolderEntry now = LookAt(*path, &error);
         // Out of reach (a share that dropped): nothing is written until it is back.
         if (!error.isEmpty()) {
-            InfoBox(QStringLiteral("File creation failed."));
+            InfoBox(ScreenForm::tr("File creation failed."));
             return SaveResult::Failed;
         }
         // A file removed since is written again; one that another seat or the supervisor
         // replaced, or a lock another seat took, is theirs.
-        const bool replaced = now.kind == FolderEntry::Other ||
-                              (now.kind == FolderEntry::Regular &&
-                               !(now.identity == seenSessionFile->identity));
+        const bool replaced =
+            now.kind == FolderEntry::Other ||
+            (now.kind == FolderEntry::Regular && !(now.identity == seenSessionFile->identity));
         if (replaced || !SessionLockStillHeld()) {
-            InfoBox(QStringLiteral(
+            InfoBox(ScreenForm::tr(
                 "This session has been opened on another computer since this one last saved "
                 "it.\r\nThis step was not saved, so that the work done there is kept.\r\n"
                 "Log Out here and go on where the session is open."));
@@ -195,7 +195,7 @@ SaveResult SaveSessionResult() {
     const std::optional<FileIdentity> written =
         path ? ReplaceFolderFile(*path, image, FileSharing::Group) : std::nullopt;
     if (!written) {
-        InfoBox(QStringLiteral("File creation failed."));
+        InfoBox(ScreenForm::tr("File creation failed."));
         return SaveResult::Failed;
     }
     seenSessionFile = SessionFileSeen{QFileInfo(*path).absoluteFilePath(), *written};

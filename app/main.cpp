@@ -6,6 +6,7 @@
 #include "app/application_icon.h"
 #include "app/common.h"
 #include "app/settings/sessions_folder.h"
+#include "app/translations.h"
 #include "model/random.h"
 #include "model/session_files.h"
 #include "screens/f01_splash.h"
@@ -50,6 +51,7 @@ int main(int, char** argv) {
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quarv.pelmora"));
     pelmora::InstallApplicationIcon();
+    pelmora::InstallTranslations();
 
     UseSessionsFolder();
     pelmora::CreateScreens();

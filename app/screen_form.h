@@ -33,6 +33,8 @@ struct ScreenStyle {
 };
 
 class ScreenForm : public QWidget {
+    Q_OBJECT
+
 public:
     ScreenForm(const QString& caption, ScreenStyle style);
 

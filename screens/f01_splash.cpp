@@ -11,17 +11,18 @@
 namespace pelmora {
 
 TFRMSP::TFRMSP()
-    : ScreenForm(QStringLiteral("Quarv Limited - Pelmora"),
+    : ScreenForm(tr("Quarv Limited - Pelmora"),
                  ScreenStyle{.background = Qt::white, .footer = false, .staysOnTop = true}) {
     Image1 = MakeLabel(this, "Image1", QString(), QRect(120, 20, 384, 256));
     Image1->setPixmap(MakeLogo());
 
-    Label1 = MakeTextBlock(this, "Label1",
-                           QStringLiteral("Quarv Limited\nPelmora\nVersion " PELMORA_VERSION),
-                           QRect(200, 290, 263, 39));
+    Label1 =
+        MakeTextBlock(this, "Label1",
+                      tr("Quarv Limited\nPelmora\nVersion %1").arg(QStringLiteral(PELMORA_VERSION)),
+                      QRect(200, 290, 263, 39));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Loading :"), QPoint(72, 347));
+    Label2 = MakeLabel(this, "Label2", tr("Loading :"), QPoint(72, 347));
     Label2->raise();  // wider fallback fonts must not run under the bar
 
     ProgressBar1 = new QProgressBar(this);
@@ -36,8 +37,8 @@ TFRMSP::TFRMSP()
     SetTextColour(Label3, Qt::blue);
 
     Label4 = MakeLabel(this, "Label4",
-                       QStringLiteral("The Beer-Lambert law and the determination of the\n"
-                                      "aromatic label loading in a synthetic polymer"),
+                       tr("The Beer-Lambert law and the determination of the\n"
+                          "aromatic label loading in a synthetic polymer"),
                        QRect(99, 430, 449, 46));
     Label4->setFont(ScreenFont(19));
     Label4->setAlignment(Qt::AlignCenter);

@@ -13,6 +13,8 @@ namespace pelmora {
 // The first window: the logo and a progress bar that fills in about five seconds,
 // then the session control screen takes its place.
 class TFRMSP : public ScreenForm {
+    Q_OBJECT
+
 public:
     TFRMSP();
 

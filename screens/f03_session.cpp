@@ -21,25 +21,28 @@
 namespace pelmora {
 namespace {
 
-const QString InvalidStudentLogin = QStringLiteral("Invalid Student Login.");
+// Texts made before any catalogue is loaded: translated where they are shown.
+const char* const InvalidStudentLogin =
+    QT_TRANSLATE_NOOP("pelmora::TFRMSC", "Invalid Student Login.");
 
 // `staleIn`: how long the other seat's lock must stay untouched before it is taken
 // over, counted from the first refusal, so a student who keeps trying sees it shrink.
 QString SessionOpenElsewhere(const QString& host, std::chrono::seconds staleIn) {
-    const QString computer = host.isEmpty() ? QStringLiteral("another computer")
-                                            : QStringLiteral("the computer \"%1\"").arg(host);
-    const auto minutes = std::max<std::int64_t>(
-        1, std::chrono::ceil<std::chrono::minutes>(staleIn).count());
-    return QStringLiteral(
+    const QString computer = host.isEmpty() ? TFRMSC::tr("another computer")
+                                            : TFRMSC::tr("the computer \"%1\"").arg(host);
+    const auto minutes =
+        std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::minutes>(staleIn).count());
+    return TFRMSC::tr(
                "This session is already open on %1.\r\n"
                "Log Out there first, then log in here.\r\n"
                "If that computer was switched off without logging out, the session opens "
                "again after %2 %3.")
         .arg(computer, QString::number(minutes),
-             minutes == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
+             minutes == 1 ? TFRMSC::tr("minute") : TFRMSC::tr("minutes"));
 }
 
-const QString HelpText = QStringLiteral(
+const char* const HelpText = QT_TRANSLATE_NOOP(
+    "pelmora::TFRMSC",
     "Students\n\n"
     "Type the session reference and the password your supervisor gave you, then press "
     "Student Login.\n\n"
@@ -107,21 +110,21 @@ void ExplainControls(TFRMSC& s) {
     Caption(s.LabelB1, s.ComboBoxB1);
     Caption(s.LabelB4, s.ComboBoxB2);
     const std::pair<QPushButton*, const char*> roles[] = {
-        {s.ButtonB1G, "prepare the stock solution"},
-        {s.ButtonB1V, "view the stock solution"},
-        {s.ButtonB1D, "delete the stock solution"},
-        {s.ButtonB2G, "prepare the solution"},
-        {s.ButtonB2V, "view the solution"},
-        {s.ButtonB2D, "delete the solution"},
-        {s.ButtonB3G, "measure the spectrum"},
-        {s.ButtonB3V, "view the spectrum"},
-        {s.ButtonB3D, "delete the spectrum"},
-        {s.ButtonM1, "open the export screen"},
-        {s.ButtonM2, "erase all data of the session"},
-        {s.ButtonM3, "end the student's session"},
-        {s.ButtonM4, "end the program"}};
+        {s.ButtonB1G, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "prepare the stock solution")},
+        {s.ButtonB1V, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "view the stock solution")},
+        {s.ButtonB1D, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "delete the stock solution")},
+        {s.ButtonB2G, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "prepare the solution")},
+        {s.ButtonB2V, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "view the solution")},
+        {s.ButtonB2D, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "delete the solution")},
+        {s.ButtonB3G, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "measure the spectrum")},
+        {s.ButtonB3V, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "view the spectrum")},
+        {s.ButtonB3D, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "delete the spectrum")},
+        {s.ButtonM1, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "open the export screen")},
+        {s.ButtonM2, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "erase all data of the session")},
+        {s.ButtonM3, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "end the student's session")},
+        {s.ButtonM4, QT_TRANSLATE_NOOP("pelmora::TFRMSC", "end the program")}};
     for (const auto& [button, role] : roles)
-        button->setAccessibleDescription(QString::fromLatin1(role));
+        button->setAccessibleDescription(TFRMSC::tr(role));
 }
 
 }  // namespace
@@ -132,7 +135,7 @@ QValidator::State UpperCaseValidator::validate(QString& input, int& position) co
     return Acceptable;
 }
 
-TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Quarv - Pelmora - Session Control"), ScreenStyle{}) {
+TFRMSC::TFRMSC() : ScreenForm(tr("Quarv - Pelmora - Session Control"), ScreenStyle{}) {
     CreateLoginBlock();
     CreateWorkflowBlock();
     CreateHelpAndButtons();
@@ -148,9 +151,9 @@ TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Quarv - Pelmora - Session Control"
 
 void TFRMSC::CreateLoginBlock() {
     BevelA = MakeBevel(this, "BevelA", QRect(16, 16, 376, 130));
-    LabelA1 = MakeLabel(this, "LabelA1", QStringLiteral("Session reference:"), {48, 32});
-    LabelA2 = MakeLabel(this, "LabelA2", QStringLiteral("Password:"), {48, 59});
-    LabelA3 = MakeLabel(this, "LabelA3", QStringLiteral("Student name:"), {48, 86});
+    LabelA1 = MakeLabel(this, "LabelA1", TFRMSC::tr("Session reference:"), {48, 32});
+    LabelA2 = MakeLabel(this, "LabelA2", TFRMSC::tr("Password:"), {48, 59});
+    LabelA3 = MakeLabel(this, "LabelA3", TFRMSC::tr("Student name:"), {48, 86});
     EditA1 = MakeEdit(this, "EditA1", QRect(184, 28, 192, 21));
     MakeEnterMoveFocus(EditA1);
     EditA1->setValidator(new UpperCaseValidator(EditA1));
@@ -161,54 +164,51 @@ void TFRMSC::CreateLoginBlock() {
     LabelA4 = MakeLabel(this, "LabelA4", QString(), {190, 86});
     LabelA4->resize(196, LabelA3->height());
     ButtonA1 =
-        MakeButton(this, "ButtonA1", QStringLiteral("Supervisor Login"), QRect(48, 112, 100, 25));
-    ButtonA2 =
-        MakeButton(this, "ButtonA2", QStringLiteral("Student Login"), QRect(276, 112, 100, 25));
+        MakeButton(this, "ButtonA1", TFRMSC::tr("Supervisor Login"), QRect(48, 112, 100, 25));
+    ButtonA2 = MakeButton(this, "ButtonA2", TFRMSC::tr("Student Login"), QRect(276, 112, 100, 25));
 }
 
 void TFRMSC::CreateWorkflowBlock() {
     BevelB = MakeBevel(this, "BevelB", QRect(16, 160, 376, 272));
-    LabelB1 =
-        MakeStepLabel(this, "LabelB1", QStringLiteral("Step 1 - Select the material"), {48, 171});
-    ComboBoxB1 = MakeList(
-        this, "ComboBoxB1",
-        {QStringLiteral("AMMP"), QStringLiteral("Acenaphthene"), QStringLiteral("Copolymer-1"),
-         QStringLiteral("Copolymer-2"), QStringLiteral("Copolymer-3")},
-        QRect(48, 194, 136, 21));
+    LabelB1 = MakeStepLabel(this, "LabelB1", TFRMSC::tr("Step 1 - Select the material"), {48, 171});
+    ComboBoxB1 =
+        MakeList(this, "ComboBoxB1",
+                 {TFRMSC::tr("AMMP"), TFRMSC::tr("Acenaphthene"), TFRMSC::tr("Copolymer-1"),
+                  TFRMSC::tr("Copolymer-2"), TFRMSC::tr("Copolymer-3")},
+                 QRect(48, 194, 136, 21));
     LabelB2 = MakeStepLabel(
         this, "LabelB2",
-        QStringLiteral("Step 2 - Prepare a stock solution (acenaphthene / anthracene only)"),
+        TFRMSC::tr("Step 2 - Prepare a stock solution (acenaphthene / anthracene only)"),
         {48, 233});
     CheckBoxB1 =
-        MakeStepCheckBox(this, "CheckBoxB1", QStringLiteral("Stock solution prepared"), 48, 260);
-    ButtonB1G = MakeButton(this, "ButtonB1G", QStringLiteral("Go"), QRect(184, 256, 48, 25));
-    ButtonB1V = MakeButton(this, "ButtonB1V", QStringLiteral("View"), QRect(254, 256, 48, 25));
-    ButtonB1D = MakeButton(this, "ButtonB1D", QStringLiteral("Delete"), QRect(328, 256, 48, 25));
-    LabelB3 = MakeStepLabel(this, "LabelB3",
-                            QStringLiteral("Step 3 - Prepare and measure an absorption sample"),
-                            {48, 302});
+        MakeStepCheckBox(this, "CheckBoxB1", TFRMSC::tr("Stock solution prepared"), 48, 260);
+    ButtonB1G = MakeButton(this, "ButtonB1G", TFRMSC::tr("Go"), QRect(184, 256, 48, 25));
+    ButtonB1V = MakeButton(this, "ButtonB1V", TFRMSC::tr("View"), QRect(254, 256, 48, 25));
+    ButtonB1D = MakeButton(this, "ButtonB1D", TFRMSC::tr("Delete"), QRect(328, 256, 48, 25));
+    LabelB3 =
+        MakeStepLabel(this, "LabelB3",
+                      TFRMSC::tr("Step 3 - Prepare and measure an absorption sample"), {48, 302});
     ComboBoxB2 = MakeList(this, "ComboBoxB2", MeasurementNumbers(), QRect(48, 327, 51, 21));
-    LabelB4 =
-        MakeLabel(this, "LabelB4", QStringLiteral("Measurement number (01 to 10)"), {112, 331});
-    CheckBoxB2 = MakeStepCheckBox(this, "CheckBoxB2", QStringLiteral("Solution prepared"), 48, 367);
-    ButtonB2G = MakeButton(this, "ButtonB2G", QStringLiteral("Go"), QRect(184, 363, 48, 25));
-    ButtonB2V = MakeButton(this, "ButtonB2V", QStringLiteral("View"), QRect(256, 363, 48, 25));
-    ButtonB2D = MakeButton(this, "ButtonB2D", QStringLiteral("Delete"), QRect(328, 363, 48, 25));
-    CheckBoxB3 = MakeStepCheckBox(this, "CheckBoxB3", QStringLiteral("Spectrum measured"), 48, 402);
-    ButtonB3G = MakeButton(this, "ButtonB3G", QStringLiteral("Go"), QRect(184, 398, 48, 25));
-    ButtonB3V = MakeButton(this, "ButtonB3V", QStringLiteral("View"), QRect(256, 398, 48, 25));
-    ButtonB3D = MakeButton(this, "ButtonB3D", QStringLiteral("Delete"), QRect(328, 398, 48, 25));
+    LabelB4 = MakeLabel(this, "LabelB4", TFRMSC::tr("Measurement number (01 to 10)"), {112, 331});
+    CheckBoxB2 = MakeStepCheckBox(this, "CheckBoxB2", TFRMSC::tr("Solution prepared"), 48, 367);
+    ButtonB2G = MakeButton(this, "ButtonB2G", TFRMSC::tr("Go"), QRect(184, 363, 48, 25));
+    ButtonB2V = MakeButton(this, "ButtonB2V", TFRMSC::tr("View"), QRect(256, 363, 48, 25));
+    ButtonB2D = MakeButton(this, "ButtonB2D", TFRMSC::tr("Delete"), QRect(328, 363, 48, 25));
+    CheckBoxB3 = MakeStepCheckBox(this, "CheckBoxB3", TFRMSC::tr("Spectrum measured"), 48, 402);
+    ButtonB3G = MakeButton(this, "ButtonB3G", TFRMSC::tr("Go"), QRect(184, 398, 48, 25));
+    ButtonB3V = MakeButton(this, "ButtonB3V", TFRMSC::tr("View"), QRect(256, 398, 48, 25));
+    ButtonB3D = MakeButton(this, "ButtonB3D", TFRMSC::tr("Delete"), QRect(328, 398, 48, 25));
 }
 
 void TFRMSC::CreateHelpAndButtons() {
     BevelM = MakeBevel(this, "BevelM", QRect(405, 16, 203, 416));
-    LabelM1 = MakeTextBlock(this, "LabelM1", HelpText, QRect(416, 30, 176, 390));
+    LabelM1 = MakeTextBlock(this, "LabelM1", tr(HelpText), QRect(416, 30, 176, 390));
     LabelM1->setWordWrap(true);
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Export"), QRect(16, 448, 75, 25));
-    ButtonM2 = MakeButton(this, "ButtonM2", QStringLiteral("Reset"), QRect(216, 448, 75, 25));
-    ButtonM3 = MakeButton(this, "ButtonM3", QStringLiteral("Log Out"), QRect(317, 448, 75, 25));
-    ButtonM4 = MakeButton(this, "ButtonM4", QStringLiteral("Exit"), QRect(533, 448, 75, 25));
+    ButtonM1 = MakeButton(this, "ButtonM1", TFRMSC::tr("Export"), QRect(16, 448, 75, 25));
+    ButtonM2 = MakeButton(this, "ButtonM2", TFRMSC::tr("Reset"), QRect(216, 448, 75, 25));
+    ButtonM3 = MakeButton(this, "ButtonM3", TFRMSC::tr("Log Out"), QRect(317, 448, 75, 25));
+    ButtonM4 = MakeButton(this, "ButtonM4", TFRMSC::tr("Exit"), QRect(533, 448, 75, 25));
 }
 
 void TFRMSC::ConnectHandlers() {
@@ -333,7 +333,7 @@ void TFRMSC::ButtonA1Click() {
     if (valid)
         ShowScreen(ScreenSupervisor);
     else
-        InfoBox(QStringLiteral("Invalid Supervisor Login."));
+        InfoBox(TFRMSC::tr("Invalid Supervisor Login."));
 }
 
 void TFRMSC::ButtonA2Click() {
@@ -341,7 +341,7 @@ void TFRMSC::ButtonA2Click() {
     // A reference that could name a file outside the sessions folder opens nothing.
     const std::optional<QString> path = SessionFilePathFor(ToRecordString(reference), ".qvs");
     if (!path) {
-        InfoBox(InvalidStudentLogin);
+        InfoBox(tr(InvalidStudentLogin));
         return;
     }
     // The lock comes before the file is read, so that the record read is the last one
@@ -359,7 +359,7 @@ void TFRMSC::ButtonA2Click() {
         if (seat.outcome == SessionLockResult::Taken)
             ReleaseSessionLock();
         ForgetLoadedSession();
-        InfoBox(InvalidStudentLogin);
+        InfoBox(tr(InvalidStudentLogin));
         return;
     }
     if (seat.outcome == SessionLockResult::HeldElsewhere) {
@@ -428,32 +428,32 @@ void TFRMSC::FinishDelete() {
 }
 
 void TFRMSC::ButtonB1DClick() {
-    if (!ConfirmBox(QStringLiteral("This will reset the stock solution. It will also delete\r\n"
-                                   "all measurements made using the stock solution.\r\n"
-                                   "Are you sure?")))
+    if (!ConfirmBox(TFRMSC::tr("This will reset the stock solution. It will also delete\r\n"
+                               "all measurements made using the stock solution.\r\n"
+                               "Are you sure?")))
         return;
     DeleteStockSolution(SessionRecord, CurrentMaterial());
     FinishDelete();
 }
 
 void TFRMSC::ButtonB2DClick() {
-    if (!ConfirmBox(QStringLiteral("This will delete the solution. It will also delete\r\n"
-                                   "any measurement made using the solution.\r\n"
-                                   "Are you sure?")))
+    if (!ConfirmBox(TFRMSC::tr("This will delete the solution. It will also delete\r\n"
+                               "any measurement made using the solution.\r\n"
+                               "Are you sure?")))
         return;
     DeleteSolution(SessionRecord, CurrentMaterial(), CurrentMeasurementNumber());
     FinishDelete();
 }
 
 void TFRMSC::ButtonB3DClick() {
-    if (!ConfirmBox(QStringLiteral("This will delete the measurements\r\nAre you sure?")))
+    if (!ConfirmBox(TFRMSC::tr("This will delete the measurements\r\nAre you sure?")))
         return;
     DeleteSpectrum(SessionRecord, CurrentMaterial(), CurrentMeasurementNumber());
     FinishDelete();
 }
 
 void TFRMSC::ButtonM2Click() {
-    if (!ConfirmBox(QStringLiteral("This will erase all data.\r\nAre you sure?")))
+    if (!ConfirmBox(TFRMSC::tr("This will erase all data.\r\nAre you sure?")))
         return;
     ResetSession();
     SaveSession();
@@ -461,7 +461,7 @@ void TFRMSC::ButtonM2Click() {
 }
 
 void TFRMSC::ButtonM3Click() {
-    if (!ConfirmBox(QStringLiteral("This will end your session.\r\nAre you sure?")))
+    if (!ConfirmBox(TFRMSC::tr("This will end your session.\r\nAre you sure?")))
         return;
     // A save that failed leaves the student logged in with the work in memory, to try
     // again; a session taken over by another seat is left to that seat.
@@ -475,7 +475,7 @@ void TFRMSC::ButtonM3Click() {
 }
 
 void TFRMSC::ButtonM4Click() {
-    if (ConfirmBox(QStringLiteral("This will end the program.\r\nAre you sure?")))
+    if (ConfirmBox(TFRMSC::tr("This will end the program.\r\nAre you sure?")))
         EndProgram();
 }
 

@@ -25,6 +25,8 @@ public:
 };
 
 class TFRMSC : public ScreenForm {
+    Q_OBJECT
+
 public:
     TFRMSC();
 

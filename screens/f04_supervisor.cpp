@@ -44,17 +44,16 @@ QLineEdit* MakeField(QWidget* parent, const char* editName, const char* labelNam
 
 }  // namespace
 
-TFRMSU::TFRMSU()
-    : ScreenForm(QStringLiteral("Quarv - Pelmora - Supervisor Screen"), ScreenStyle{}) {
+TFRMSU::TFRMSU() : ScreenForm(TFRMSU::tr("Quarv - Pelmora - Supervisor Screen"), ScreenStyle{}) {
     CreateTitleAndTextFields();
     CreatePercentageFields();
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Generate session file"),
-                         QRect(16, 420, 150, 25));
-    CheckBox1 = new QCheckBox(QStringLiteral("Save Text Record"), this);
+    Button1 =
+        MakeButton(this, "Button1", TFRMSU::tr("Generate session file"), QRect(16, 420, 150, 25));
+    CheckBox1 = new QCheckBox(TFRMSU::tr("Save Text Record"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->move(186, 424);
     CheckBox1->adjustSize();
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Return"), QRect(529, 420, 75, 25));
+    Button2 = MakeButton(this, "Button2", TFRMSU::tr("Return"), QRect(529, 420, 75, 25));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
@@ -66,51 +65,49 @@ TFRMSU::TFRMSU()
 
 void TFRMSU::CreateTitleAndTextFields() {
     Bevel1 = MakeBevel(this, "Bevel1", QRect(16, 12, 588, 92));
-    LabelA1 = MakeHeading(this, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 16,
+    LabelA1 = MakeHeading(this, "LabelA1", TFRMSU::tr("Supervisor Session Creation Screen"), 16,
                           {FieldLeft, 20});
     LabelA2 = MakeTextBlock(
         this, "LabelA2",
-        QStringLiteral("A different session can be created for each student or group of "
-                       "students running\n"
-                       "the experiment. To create a session file, simply fill in the details "
-                       "in the form below\n"
-                       "then press the <Generate session file> button."),
+        TFRMSU::tr("A different session can be created for each student or group of "
+                   "students running\n"
+                   "the experiment. To create a session file, simply fill in the details "
+                   "in the form below\n"
+                   "then press the <Generate session file> button."),
         {FieldLeft, 46});
     LabelA2->setTextFormat(Qt::PlainText);
     LabelA2->adjustSize();
 
     Bevel2 = MakeBevel(this, "Bevel2", QRect(16, 114, 588, 96));
-    EditB1 = MakeField(this, "EditB1", "LabelB1", QStringLiteral("Session reference"), LabelB1,
+    EditB1 = MakeField(this, "EditB1", "LabelB1", TFRMSU::tr("Session reference"), LabelB1,
                        QRect(TextEditLeft, 124, 220, 21));
     EditB1->setValidator(new UpperCaseValidator(EditB1));
-    EditB2 = MakeField(this, "EditB2", "LabelB2", QStringLiteral("Password"), LabelB2,
+    EditB2 = MakeField(this, "EditB2", "LabelB2", TFRMSU::tr("Password"), LabelB2,
                        QRect(TextEditLeft, 152, 220, 21));
-    EditB3 = MakeField(this, "EditB3", "LabelB3", QStringLiteral("Student name"), LabelB3,
+    EditB3 = MakeField(this, "EditB3", "LabelB3", TFRMSU::tr("Student name"), LabelB3,
                        QRect(TextEditLeft, 180, 220, 21));
 }
 
 void TFRMSU::CreatePercentageFields() {
-    LabelC0 = MakeHeading(
-        this, "LabelC0", QStringLiteral("Specify the percentages by weight of the aromatic labels"),
-        13, {16, 222});
+    LabelC0 = MakeHeading(this, "LabelC0",
+                          TFRMSU::tr("Specify the percentages by weight of the aromatic labels"),
+                          13, {16, 222});
     Bevel3 = MakeBevel(this, "Bevel3", QRect(16, 244, 588, 37));
-    EditC1 =
-        MakeField(this, "EditC1", "LabelC1",
-                  QStringLiteral("Percentage by weight of AMMA in \"Copolymer-1\"   (0.1 - 3.0)"),
-                  LabelC1, QRect(PercentEditLeft, 252, 64, 21));
+    EditC1 = MakeField(this, "EditC1", "LabelC1",
+                       TFRMSU::tr("Percentage by weight of AMMA in \"Copolymer-1\"   (0.1 - 3.0)"),
+                       LabelC1, QRect(PercentEditLeft, 252, 64, 21));
     Bevel4 = MakeBevel(this, "Bevel4", QRect(16, 289, 588, 37));
     EditC2 =
         MakeField(this, "EditC2", "LabelC2",
-                  QStringLiteral("Percentage be weight of  ACE   in \"Copolymer-2\"   (0.1 - 3.0)"),
+                  TFRMSU::tr("Percentage be weight of  ACE   in \"Copolymer-2\"   (0.1 - 3.0)"),
                   LabelC2, QRect(PercentEditLeft, 297, 64, 21));
     Bevel5 = MakeBevel(this, "Bevel5", QRect(16, 334, 588, 66));
-    EditC3 =
-        MakeField(this, "EditC3", "LabelC3",
-                  QStringLiteral("Percentage by weight of AMMA in \"Copolymer-3\"   (0.1 - 3.0)"),
-                  LabelC3, QRect(PercentEditLeft, 342, 64, 21));
+    EditC3 = MakeField(this, "EditC3", "LabelC3",
+                       TFRMSU::tr("Percentage by weight of AMMA in \"Copolymer-3\"   (0.1 - 3.0)"),
+                       LabelC3, QRect(PercentEditLeft, 342, 64, 21));
     EditC4 =
         MakeField(this, "EditC4", "LabelC4",
-                  QStringLiteral("Percentage be weight of  ACE   in \"Copolymer-3\"   (0.1 - 3.0)"),
+                  TFRMSU::tr("Percentage be weight of  ACE   in \"Copolymer-3\"   (0.1 - 3.0)"),
                   LabelC4, QRect(PercentEditLeft, 370, 64, 21));
 }
 
@@ -139,13 +136,13 @@ void TFRMSU::Button1Click() {
     // refused like an empty one.
     if (creation.outcome == SessionCreation::Outcome::BadReference) {
         EditB1->setFocus();
-        InfoBox(QStringLiteral("Invalid filename."));
+        InfoBox(TFRMSU::tr("Invalid filename."));
         return;
     }
     ShowStoredTexts(creation.percentsStored);
     if (creation.outcome == SessionCreation::Outcome::BadPercent) {
         PercentageEdits()[static_cast<std::size_t>(creation.percentsStored)]->setFocus();
-        InfoBox(QStringLiteral("Invalid value."));
+        InfoBox(TFRMSU::tr("Invalid value."));
         return;
     }
     const std::optional<QString> path =
@@ -162,15 +159,15 @@ void TFRMSU::Button1Click() {
         return;
     ForgetLoadedSession();
     if (SaveSession())
-        InfoBox(QStringLiteral("Session file created."));
+        InfoBox(TFRMSU::tr("Session file created."));
     if (CheckBox1->isChecked())
         WriteTextRecord();
 }
 
 QString TFRMSU::SessionOpenMessage(const QString& host) const {
-    const QString computer = host.isEmpty() ? QStringLiteral("another computer")
-                                            : QStringLiteral("the computer \"%1\"").arg(host);
-    return QStringLiteral(
+    const QString computer = host.isEmpty() ? TFRMSU::tr("another computer")
+                                            : TFRMSU::tr("the computer \"%1\"").arg(host);
+    return TFRMSU::tr(
                "The session %1 is open on %2.\r\nIts file was not replaced.\r\n"
                "Ask the student to Log Out there first.")
         .arg(EditB1->text(), computer);
@@ -179,14 +176,13 @@ QString TFRMSU::SessionOpenMessage(const QString& host) const {
 // A reference typed by mistake must not wipe another student's session: an existing
 // file is replaced only when the supervisor says so, told whether it holds work.
 bool TFRMSU::ReplacementConfirmed(const QString& path) const {
-    const FolderRead existing =
-        ReadFolderFile(path, static_cast<qint64>(SessionSummaryBytes));
+    const FolderRead existing = ReadFolderFile(path, static_cast<qint64>(SessionSummaryBytes));
     if (existing.status == FolderRead::Missing)
         return true;
     const QString reference = EditB1->text();
     QString state;
     if (existing.status != FolderRead::Done) {
-        state = QStringLiteral("A file of the session %1 exists but cannot be read as a session.")
+        state = TFRMSU::tr("A file of the session %1 exists but cannot be read as a session.")
                     .arg(reference);
     } else {
         const FolderEntry entry = LookAt(path);
@@ -194,15 +190,16 @@ bool TFRMSU::ReplacementConfirmed(const QString& path) const {
             std::string_view(existing.bytes.constData(),
                              static_cast<std::size_t>(existing.bytes.size())),
             static_cast<std::uint64_t>(entry.identity.size), SessionRecord.SessionReference.str());
-        state = HoldsWork(summary)
-                    ? QStringLiteral("The session %1 already exists, and its student has done "
-                                     "work in it.\r\nReplacing it erases that work.")
-                          .arg(reference)
-                    : QStringLiteral("The session %1 already exists; no work has been done in "
-                                     "it yet.")
-                          .arg(reference);
+        state = HoldsWork(summary) ? TFRMSU::tr(
+                                         "The session %1 already exists, and its student has done "
+                                         "work in it.\r\nReplacing it erases that work.")
+                                         .arg(reference)
+                                   : TFRMSU::tr(
+                                         "The session %1 already exists; no work has been done in "
+                                         "it yet.")
+                                         .arg(reference);
     }
-    return ConfirmBox(state + QStringLiteral("\r\nReplace it?"));
+    return ConfirmBox(state + TFRMSU::tr("\r\nReplace it?"));
 }
 
 SessionTexts TFRMSU::TypedTexts() const {
@@ -243,7 +240,7 @@ void TFRMSU::WriteTextRecord() {
     // The record holds the hidden percentages: it is for the supervisor alone. A
     // supervisor who was told nothing would hand out a record that does not exist.
     if (!path || !ReplaceFolderFile(*path, bytes, FileSharing::OwnerOnly))
-        InfoBox(QStringLiteral("Text record creation failed."));
+        InfoBox(TFRMSU::tr("Text record creation failed."));
 }
 
 void TFRMSU::Button2Click() {

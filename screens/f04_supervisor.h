@@ -16,6 +16,8 @@ class QPushButton;
 namespace pelmora {
 
 class TFRMSU : public ScreenForm {
+    Q_OBJECT
+
 public:
     TFRMSU();
 

@@ -19,9 +19,9 @@ bool IsModelCompound(std::int32_t m) {
 QString MaterialName(std::int32_t m) {
     switch (m) {
         case 1:
-            return QStringLiteral("AMMP");
+            return TFRMMS::tr("AMMP");
         case 2:
-            return QStringLiteral("Acenaphthene");
+            return TFRMMS::tr("Acenaphthene");
         default:
             return QString();
     }
@@ -30,10 +30,10 @@ QString MaterialName(std::int32_t m) {
 PreparationLayout SolutionsLayout() {
     return {.materialTitle = QPoint(31, 24),
             .solutionTitle = QPoint(423, 24),
-            .solutionText = QStringLiteral("Dilution"),
+            .solutionText = TFRMMS::tr("Dilution"),
             .flaskGroup = QRect(25, 54, 184, 96),
             .weighGroup = QRect(25, 164, 184, 130),
-            .fillTitle = QStringLiteral("Fill Flask"),
+            .fillTitle = TFRMMS::tr("Fill Flask"),
             .fillGroup = QRect(25, 307, 184, 110),
             .slowLabel = QPoint(240, 459),
             .fastLabel = QPoint(350, 459)};
@@ -59,20 +59,20 @@ TFRMMS::TFRMMS() : PreparationScreen(SolutionsLayout()) {
 }
 
 void TFRMMS::BuildDilutionColumn() {
-    const ChoiceGroup flask = MakeChoiceGroup(this, 'D', QStringLiteral("Select Flask Size"),
+    const ChoiceGroup flask = MakeChoiceGroup(this, 'D', TFRMMS::tr("Select Flask Size"),
                                               QRect(414, 54, 184, 96), FlaskSizeItems());
     GroupBoxD = flask.box;
     ComboBoxD1 = flask.list;
     ButtonD1 = flask.ok;
 
-    const ChoiceGroup pipette = MakeChoiceGroup(this, 'E', QStringLiteral("Pipette Stock Solution"),
+    const ChoiceGroup pipette = MakeChoiceGroup(this, 'E', TFRMMS::tr("Pipette Stock Solution"),
                                                 QRect(414, 164, 184, 96), PipetteItems());
     GroupBoxE = pipette.box;
     ComboBoxE1 = pipette.list;
     ButtonE1 = pipette.ok;
 
     const DosingGroup fill =
-        MakeFillGroup(this, 'F', QStringLiteral("Fill Flask"), QRect(414, 280, 184, 110));
+        MakeFillGroup(this, 'F', TFRMMS::tr("Fill Flask"), QRect(414, 280, 184, 110));
     GroupBoxF = fill.box;
     ButtonF1 = fill.add;
     ButtonF2 = fill.stop;

@@ -12,6 +12,8 @@ namespace pelmora {
 // Steps 1..3 make the stock in the left column (GroupBoxC is its fill), steps 4..6
 // the dilution in the right one.
 class TFRMMS : public PreparationScreen {
+    Q_OBJECT
+
 public:
     TFRMMS();
 

@@ -36,7 +36,7 @@ Widget* Make(QWidget* parent, const char* name, QRect geometry) {
 }
 
 QLabel* MakeTitle(QWidget* parent, const char* name, QRect geometry, int pixels) {
-    QLabel* label = MakeLabel(parent, name, QStringLiteral("Sample"), geometry);
+    QLabel* label = MakeLabel(parent, name, TFRMME::tr("Sample"), geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(ArialFont(pixels, true));
     SetTextColour(label, Qt::red);
@@ -82,37 +82,39 @@ private:
     std::function<void()> handler;
 };
 
-const QString HelpText = QStringLiteral(
-    "Load Sample / Load Reference:\n"
-    "\n"
-    "These buttons allow you to place a cuvette containing liquid into the absorption "
-    "spectrometer.\n"
-    "In the case of \"Load Reference\" the cuvette contains the solvent, which in this "
-    "experiment is\n"
-    "toluene. In the case of \"Load Sample\", the solution prepared in the solution "
-    "preparation stage\n"
-    "is loaded.\n"
-    "\n"
-    "Wavelength Scan:\n"
-    "\n"
-    "This allows you to measure the absorption spectrum of the loaded cuvette. If a "
-    "reference\n"
-    "solution is measured, this will be subtracted from subsequent sample measurements to "
-    "correct\n"
-    "for the cuvette and solvent absorbance. Otherwise the reference absorbance values will "
-    "be zero,\n"
-    "which is equivalent to using air as a reference.\n"
-    "\n"
-    "Single Wavelength:\n"
-    "\n"
-    "This allows you to monitor a single wavelength and  examine the absorbance and the "
-    "transmittance.\n"
-    "You can select different integaration times to improve the precision of the "
-    "measurements.");
+QString HelpText() {
+    return TFRMME::tr(
+        "Load Sample / Load Reference:\n"
+        "\n"
+        "These buttons allow you to place a cuvette containing liquid into the absorption "
+        "spectrometer.\n"
+        "In the case of \"Load Reference\" the cuvette contains the solvent, which in this "
+        "experiment is\n"
+        "toluene. In the case of \"Load Sample\", the solution prepared in the solution "
+        "preparation stage\n"
+        "is loaded.\n"
+        "\n"
+        "Wavelength Scan:\n"
+        "\n"
+        "This allows you to measure the absorption spectrum of the loaded cuvette. If a "
+        "reference\n"
+        "solution is measured, this will be subtracted from subsequent sample measurements to "
+        "correct\n"
+        "for the cuvette and solvent absorbance. Otherwise the reference absorbance values will "
+        "be zero,\n"
+        "which is equivalent to using air as a reference.\n"
+        "\n"
+        "Single Wavelength:\n"
+        "\n"
+        "This allows you to monitor a single wavelength and  examine the absorbance and the "
+        "transmittance.\n"
+        "You can select different integaration times to improve the precision of the "
+        "measurements.");
+}
 
 }  // namespace
 
-TFRMME::TFRMME() : ScreenForm(QStringLiteral("Quarv - Pelmora - Measurement"), ScreenStyle{}) {
+TFRMME::TFRMME() : ScreenForm(TFRMME::tr("Quarv - Pelmora - Measurement"), ScreenStyle{}) {
     BuildLoadPanel();
     BuildInstrumentControls();
     BuildScanPanel();
@@ -138,35 +140,33 @@ void TFRMME::FormClose() {
 
 void TFRMME::BuildLoadPanel() {
     LabelM1 = MakeTitle(this, "LabelM1", QRect(0, 8, 620, 25), 16);
-    ButtonT1 = MakeButton(this, "ButtonT1", QStringLiteral("Load Sample"), {9, 8, 100, 25});
-    ButtonT2 = MakeButton(this, "ButtonT2", QStringLiteral("Load Reference"), {112, 8, 100, 25});
-    ButtonT3 = MakeButton(this, "ButtonT3", QStringLiteral("Wavelength Scan"), {406, 8, 100, 25});
-    ButtonT4 = MakeButton(this, "ButtonT4", QStringLiteral("Single Wavelength"), {512, 8, 100, 25});
+    ButtonT1 = MakeButton(this, "ButtonT1", TFRMME::tr("Load Sample"), {9, 8, 100, 25});
+    ButtonT2 = MakeButton(this, "ButtonT2", TFRMME::tr("Load Reference"), {112, 8, 100, 25});
+    ButtonT3 = MakeButton(this, "ButtonT3", TFRMME::tr("Wavelength Scan"), {406, 8, 100, 25});
+    ButtonT4 = MakeButton(this, "ButtonT4", TFRMME::tr("Single Wavelength"), {512, 8, 100, 25});
     Panel1 = MakePanel(this, "Panel1", {8, 40, 604, 350});
-    Label5 = MakeTextBlock(Panel1, "Label5", HelpText, {10, 10});
+    Label5 = MakeTextBlock(Panel1, "Label5", HelpText(), {10, 10});
 }
 
 void TFRMME::BuildInstrumentControls() {
-    CheckGroup1 =
-        MakeGroupBox(this, "CheckGroup1", QStringLiteral("Lamps On/Off"), {9, 400, 100, 73});
+    CheckGroup1 = MakeGroupBox(this, "CheckGroup1", TFRMME::tr("Lamps On/Off"), {9, 400, 100, 73});
     CheckBoxL1 = Make<QCheckBox>(CheckGroup1, "CheckBoxL1", {InGroup(6, 6), QSize(90, 20)});
-    CheckBoxL1->setText(QStringLiteral(" Ultraviolet"));
+    CheckBoxL1->setText(TFRMME::tr(" Ultraviolet"));
     CheckBoxL2 = Make<QCheckBox>(CheckGroup1, "CheckBoxL2", {InGroup(6, 30), QSize(90, 20)});
-    CheckBoxL2->setText(QStringLiteral(" Visible"));
+    CheckBoxL2->setText(TFRMME::tr(" Visible"));
 
     GroupBox1 =
-        MakeGroupBox(this, "GroupBox1", QStringLiteral("Temperature Control"), {131, 400, 189, 73});
-    LabelT1 = MakeLabel(GroupBox1, "LabelT1", QStringLiteral("Target"), InGroup(11, 11));
+        MakeGroupBox(this, "GroupBox1", TFRMME::tr("Temperature Control"), {131, 400, 189, 73});
+    LabelT1 = MakeLabel(GroupBox1, "LabelT1", TFRMME::tr("Target"), InGroup(11, 11));
     EditT1 = MakeNumberEdit(GroupBox1, "EditT1", {InGroup(63, 8), QSize(40, 21)});
-    LabelT2 = MakeLabel(GroupBox1, "LabelT2", QStringLiteral("DegC = 20"), InGroup(115, 11));
+    LabelT2 = MakeLabel(GroupBox1, "LabelT2", TFRMME::tr("DegC = 20"), InGroup(115, 11));
     LabelT2->resize(70, LabelT2->height());  // room for "DegC: 20.1"
-    LabelT3 =
-        MakeLabel(GroupBox1, "LabelT3", QStringLiteral("Min: 10    Max: 30"), InGroup(11, 35));
+    LabelT3 = MakeLabel(GroupBox1, "LabelT3", TFRMME::tr("Min: 10    Max: 30"), InGroup(11, 35));
     ShapeT1 = Make<IndicatorShape>(GroupBox1, "ShapeT1", {InGroup(130, 22), QSize(15, 29)});
     ShapeT1->SetBrushColor(QColor(0, 128, 0));
 
-    ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Restart"), {532, 414, 80, 25});
-    ButtonM2 = MakeButton(this, "ButtonM2", QStringLiteral("Return"), {532, 448, 80, 25});
+    ButtonM1 = MakeButton(this, "ButtonM1", TFRMME::tr("Restart"), {532, 414, 80, 25});
+    ButtonM2 = MakeButton(this, "ButtonM2", TFRMME::tr("Return"), {532, 448, 80, 25});
 }
 
 void TFRMME::BuildScanPanel() {
@@ -176,10 +176,9 @@ void TFRMME::BuildScanPanel() {
     Label3 = MakeTitle(Panel2, "Label3", QRect(1, 1, 618, 20), 13);
     BuildScanControls(Panel2);
     BuildCursorControls(Panel2);
-    ButtonS1 = MakeButton(Panel2, "ButtonS1", QStringLiteral("Scan"), {514, 4, 100, 25});
-    ButtonS2 = MakeButton(Panel2, "ButtonS2", QStringLiteral("Return"), {514, 39, 100, 25});
-    ButtonS3 =
-        MakeButton(Panel2, "ButtonS3", QStringLiteral("Save and Return"), {514, 73, 100, 25});
+    ButtonS1 = MakeButton(Panel2, "ButtonS1", TFRMME::tr("Scan"), {514, 4, 100, 25});
+    ButtonS2 = MakeButton(Panel2, "ButtonS2", TFRMME::tr("Return"), {514, 39, 100, 25});
+    ButtonS3 = MakeButton(Panel2, "ButtonS3", TFRMME::tr("Save and Return"), {514, 73, 100, 25});
     PaintBox1 = Make<SpectrumPaintBox>(Panel2, "PaintBox1", {3, 101, 615, 377});
     // Panel1 is not among them: the handlers show and hide it themselves.
     CoveredByPanel2 = {LabelM1,     ButtonT1,  ButtonT2, ButtonT3, ButtonT4,
@@ -187,46 +186,45 @@ void TFRMME::BuildScanPanel() {
 }
 
 void TFRMME::BuildScanControls(QWidget* panel) {
-    GroupBox2 = MakeGroupBox(panel, "GroupBox2", QStringLiteral("Wavelength Scan Control (nm)"),
+    GroupBox2 = MakeGroupBox(panel, "GroupBox2", TFRMME::tr("Wavelength Scan Control (nm)"),
                              {8, 4, 167, 94});
     EditW1 = MakeNumberEdit(GroupBox2, "EditW1", {InGroup(5, 10), QSize(40, 21)});
-    Label1 = MakeLabel(GroupBox2, "Label1", QStringLiteral("nm  to"), InGroup(50, 14));
+    Label1 = MakeLabel(GroupBox2, "Label1", TFRMME::tr("nm  to"), InGroup(50, 14));
     EditW2 = MakeNumberEdit(GroupBox2, "EditW2", {InGroup(93, 10), QSize(40, 21)});
-    Label2 = MakeLabel(GroupBox2, "Label2", QStringLiteral("nm."), InGroup(138, 14));
-    Label6 = MakeTextBlock(GroupBox2, "Label6",
-                           QStringLiteral("Wavelength scan range\nMin = 200,  Max = 800."),
-                           InGroup(5, 40));
+    Label2 = MakeLabel(GroupBox2, "Label2", TFRMME::tr("nm."), InGroup(138, 14));
+    Label6 =
+        MakeTextBlock(GroupBox2, "Label6",
+                      TFRMME::tr("Wavelength scan range\nMin = 200,  Max = 800."), InGroup(5, 40));
 
-    RadioGroup1 =
-        MakeGroupBox(panel, "RadioGroup1", QStringLiteral("Scan Speed"), {182, 20, 220, 38});
+    RadioGroup1 = MakeGroupBox(panel, "RadioGroup1", TFRMME::tr("Scan Speed"), {182, 20, 220, 38});
     RadioButtonS1 =
         Make<QRadioButton>(RadioGroup1, "RadioButtonS1", {InGroup(6, 2), QSize(66, 18)});
-    RadioButtonS1->setText(QStringLiteral("Fast"));
+    RadioButtonS1->setText(TFRMME::tr("Fast"));
     RadioButtonS1->setChecked(true);
     RadioButtonS2 =
         Make<QRadioButton>(RadioGroup1, "RadioButtonS2", {InGroup(78, 2), QSize(66, 18)});
-    RadioButtonS2->setText(QStringLiteral("Medium"));
+    RadioButtonS2->setText(TFRMME::tr("Medium"));
     RadioButtonS3 =
         Make<QRadioButton>(RadioGroup1, "RadioButtonS3", {InGroup(150, 2), QSize(62, 18)});
-    RadioButtonS3->setText(QStringLiteral("Slow"));
+    RadioButtonS3->setText(TFRMME::tr("Slow"));
 
     RadioGroup2 =
-        MakeGroupBox(panel, "RadioGroup2", QStringLiteral("Measurement Mode"), {182, 60, 220, 38});
+        MakeGroupBox(panel, "RadioGroup2", TFRMME::tr("Measurement Mode"), {182, 60, 220, 38});
     RadioButtonM1 =
         Make<QRadioButton>(RadioGroup2, "RadioButtonM1", {InGroup(6, 2), QSize(100, 18)});
-    RadioButtonM1->setText(QStringLiteral("Absorbance"));
+    RadioButtonM1->setText(TFRMME::tr("Absorbance"));
     RadioButtonM1->setChecked(true);
     RadioButtonM2 =
         Make<QRadioButton>(RadioGroup2, "RadioButtonM2", {InGroup(112, 2), QSize(100, 18)});
-    RadioButtonM2->setText(QStringLiteral("Transmittance"));
+    RadioButtonM2->setText(TFRMME::tr("Transmittance"));
 }
 
 void TFRMME::BuildCursorControls(QWidget* panel) {
-    GroupBox3 = MakeGroupBox(panel, "GroupBox3", QStringLiteral("Cursor (nm)"), {409, 4, 96, 94});
+    GroupBox3 = MakeGroupBox(panel, "GroupBox3", TFRMME::tr("Cursor (nm)"), {409, 4, 96, 94});
     EditC1 = MakeNumberEdit(GroupBox3, "EditC1", {InGroup(6, 10), QSize(40, 21)});
     UpDown1 = Make<UpDownControl>(GroupBox3, "UpDown1", {InGroup(50, 10), QSize(38, 21)});
-    LabelC1 = MakeLabel(GroupBox3, "LabelC1", QStringLiteral("Abs = 0.0000"), InGroup(12, 41));
-    LabelC2 = MakeLabel(GroupBox3, "LabelC2", QStringLiteral("Tra = 0.0000"), InGroup(12, 59));
+    LabelC1 = MakeLabel(GroupBox3, "LabelC1", TFRMME::tr("Abs = 0.0000"), InGroup(12, 41));
+    LabelC2 = MakeLabel(GroupBox3, "LabelC2", TFRMME::tr("Tra = 0.0000"), InGroup(12, 59));
     for (QLabel* readout : {LabelC1, LabelC2})
         readout->resize(80, readout->height());  // room for a value of 6.0000 or more
 }
@@ -234,12 +232,12 @@ void TFRMME::BuildCursorControls(QWidget* panel) {
 // The range edits are followed by their units ("nm  to", "nm."), the cursor's arrows
 // have no caption at all, and the plot is a picture.
 void TFRMME::ExplainControls() {
-    EditW1->setAccessibleName(QStringLiteral("Scan from (nm)"));
-    EditW2->setAccessibleName(QStringLiteral("Scan to (nm)"));
+    EditW1->setAccessibleName(TFRMME::tr("Scan from (nm)"));
+    EditW2->setAccessibleName(TFRMME::tr("Scan to (nm)"));
     Caption(LabelT1, EditT1);
-    UpDown1->LeftArrow->setAccessibleName(QStringLiteral("Cursor down 0.5 nm"));
-    UpDown1->RightArrow->setAccessibleName(QStringLiteral("Cursor up 0.5 nm"));
-    MakePicture(PaintBox1, QStringLiteral("Spectrum plot"));
+    UpDown1->LeftArrow->setAccessibleName(TFRMME::tr("Cursor down 0.5 nm"));
+    UpDown1->RightArrow->setAccessibleName(TFRMME::tr("Cursor up 0.5 nm"));
+    MakePicture(PaintBox1, TFRMME::tr("Spectrum plot"));
     DescribeControlsByGroup(this);
 }
 

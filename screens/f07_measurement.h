@@ -28,6 +28,8 @@ class SpectrumPaintBox;
 class UpDownControl;
 
 class TFRMME : public ScreenForm {
+    Q_OBJECT
+
 public:
     TFRMME();
 

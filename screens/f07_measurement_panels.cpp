@@ -25,15 +25,15 @@ QString Whole(std::int64_t value) {
 QString MaterialName(int material) {
     switch (material) {
         case 1:
-            return QStringLiteral("AMMP");
+            return TFRMME::tr("AMMP");
         case 2:
-            return QStringLiteral("Acenaphthene");
+            return TFRMME::tr("Acenaphthene");
         case 3:
-            return QStringLiteral("Copolymer-1");
+            return TFRMME::tr("Copolymer-1");
         case 4:
-            return QStringLiteral("Copolymer-2");
+            return TFRMME::tr("Copolymer-2");
         case 5:
-            return QStringLiteral("Copolymer-3");
+            return TFRMME::tr("Copolymer-3");
         default:
             return QString();
     }
@@ -107,8 +107,8 @@ void TFRMME::ResetMeasurementScreen() {
     HideScanPanel();
     Enable({ButtonT1, ButtonT2, ButtonT3, ButtonT4, ButtonM1, ButtonM2}, false);
     EditT1->setText(QStringLiteral("20"));
-    LabelT2->setText(QStringLiteral("DegC = 20"));
-    LabelT3->setText(QStringLiteral("Min: 10    Max: 30"));
+    LabelT2->setText(TFRMME::tr("DegC = 20"));
+    LabelT3->setText(TFRMME::tr("Min: 10    Max: 30"));
     ShapeT1->SetBrushColor(QColor(0, 128, 0));
     // After viewing a damaged saved scan a group may hold no choice; a new scan must
     // not run at a speed the screen does not show.
@@ -192,8 +192,8 @@ void TFRMME::HideScanPanel() {
 }
 
 void TFRMME::ButtonT1Click() {
-    if (!ReferenceMeasured && !ConfirmBox(QStringLiteral(
-                                  "Reference not measured.\r\nAre you sure you want to continue?")))
+    if (!ReferenceMeasured &&
+        !ConfirmBox(TFRMME::tr("Reference not measured.\r\nAre you sure you want to continue?")))
         return;
     Enable({ButtonT1, ButtonT2}, false);
     Enable({ButtonT3, ButtonT4}, true);
@@ -208,19 +208,18 @@ void TFRMME::ButtonT2Click() {
     Enable({ButtonT3, ButtonT4}, true);
     LoadReferenceCuvette(CuvetteContents);
     SampleLoaded = false;
-    LabelM1->setText(QStringLiteral("Reference / Toluene"));
+    LabelM1->setText(TFRMME::tr("Reference / Toluene"));
     Label3->setText(LabelM1->text());
 }
 
 void TFRMME::ButtonT3Click() {
     if ((!CheckBoxL1->isChecked() || !CheckBoxL2->isChecked()) &&
-        !ConfirmBox(
-            QStringLiteral("One or more lamps is off.\r\nAre you sure you want to continue?")))
+        !ConfirmBox(TFRMME::tr("One or more lamps is off.\r\nAre you sure you want to continue?")))
         return;
     Panel1->hide();
     ShowScanPanel();
     ButtonS1->setEnabled(true);
-    ButtonS1->setText(QStringLiteral("Scan"));
+    ButtonS1->setText(TFRMME::tr("Scan"));
     Enable({EditW1, EditW2, RadioGroup1, RadioGroup2}, true);
     Enable({EditC1, UpDown1}, false);
     ButtonS2->setEnabled(true);
@@ -257,12 +256,12 @@ void TFRMME::SetRangeEnd(int value) {
 void TFRMME::EditW1Exit() {
     const std::optional<std::int32_t> typed = ParseInteger(EditW1->text().toStdString());
     if (!typed) {
-        EditW1->setText(QStringLiteral("Error"));
+        EditW1->setText(TFRMME::tr("Error"));
         return;
     }
     SetRangeStart(CorrectedRangeStart(*typed, RangeEnd));
     if (SampleLoaded && ReferenceMeasured && RangeStart < ReferenceStart) {
-        InfoBox(QStringLiteral("Can't measure lower than wavelength range of reference."));
+        InfoBox(TFRMME::tr("Can't measure lower than wavelength range of reference."));
         SetRangeStart(ReferenceStart);
     }
     DrawSpectrum();
@@ -271,12 +270,12 @@ void TFRMME::EditW1Exit() {
 void TFRMME::EditW2Exit() {
     const std::optional<std::int32_t> typed = ParseInteger(EditW2->text().toStdString());
     if (!typed) {
-        EditW2->setText(QStringLiteral("Error"));
+        EditW2->setText(TFRMME::tr("Error"));
         return;
     }
     SetRangeEnd(CorrectedRangeEnd(*typed, RangeStart));
     if (SampleLoaded && ReferenceMeasured && RangeEnd > ReferenceEnd) {
-        InfoBox(QStringLiteral("Can't measure higher than wavelength range of reference."));
+        InfoBox(TFRMME::tr("Can't measure higher than wavelength range of reference."));
         SetRangeEnd(ReferenceEnd);
     }
     DrawSpectrum();

@@ -88,11 +88,11 @@ void TFRMME::DrawSpectrum() {
     }
 
     const auto at = static_cast<std::size_t>(std::clamp(CursorIndex, 0, LastGridIndex));
-    LabelC1->setText(QStringLiteral("Abs = ") + Text(FormatFixed(shownAbsorbance[at], 6, 4)));
-    LabelC2->setText(QStringLiteral("Tra = ") + Text(FormatFixed(shownTransmittance[at], 6, 4)));
+    LabelC1->setText(TFRMME::tr("Abs = ") + Text(FormatFixed(shownAbsorbance[at], 6, 4)));
+    LabelC2->setText(TFRMME::tr("Tra = ") + Text(FormatFixed(shownTransmittance[at], 6, 4)));
     EditC1->setText(Text(FormatFixed(CursorIndex / 2.0 + 200.0, 5, 1)));
     PaintBox1->setAccessibleDescription(
-        QStringLiteral("Cursor at %1 nm, %2, %3")
+        TFRMME::tr("Cursor at %1 nm, %2, %3")
             .arg(EditC1->text().trimmed(), LabelC1->text(), LabelC2->text()));
     PaintBox1->SwapImage(PlotBuffer);
 }

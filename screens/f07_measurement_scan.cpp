@@ -21,9 +21,15 @@ const QColor IndicatorRed(255, 0, 0);
 const QColor IndicatorMaroon(128, 0, 0);
 const QColor IndicatorGreen(0, 128, 0);
 
-const QString ScanCaption = QStringLiteral("Scan");
-const QString StopCaption = QStringLiteral("Stop");
-const QString ClearCaption = QStringLiteral("Clear");
+QString ScanCaption() {
+    return TFRMME::tr("Scan");
+}
+QString StopCaption() {
+    return TFRMME::tr("Stop");
+}
+QString ClearCaption() {
+    return TFRMME::tr("Clear");
+}
 
 void Enable(std::initializer_list<QWidget*> widgets, bool on) {
     for (QWidget* w : widgets)
@@ -33,13 +39,13 @@ void Enable(std::initializer_list<QWidget*> widgets, bool on) {
 }  // namespace
 
 void TFRMME::ButtonS1Click() {
-    const QString error = QStringLiteral("Error");
+    const QString error = TFRMME::tr("Error");
     if (EditW1->text() == error || EditW2->text() == error) {
-        InfoBox(QStringLiteral("Error in wavelength values."));
+        InfoBox(TFRMME::tr("Error in wavelength values."));
         return;
     }
     const QString caption = ButtonS1->text();
-    if (caption == ScanCaption) {
+    if (caption == ScanCaption()) {
         Enable({EditW1, EditW2, RadioGroup1, RadioGroup2, EditC1, UpDown1, ButtonS2, ButtonS3},
                false);
         Scanning = true;
@@ -50,13 +56,13 @@ void TFRMME::ButtonS1Click() {
         MeasureSpectrum(CuvetteContents, Lamps{CheckBoxL1->isChecked(), CheckBoxL2->isChecked()},
                         ScanCounts, SampleLoaded, ReferenceMeasured, Spectra);
         DrawSpectrum();
-        ButtonS1->setText(StopCaption);
-    } else if (caption == StopCaption) {
+        ButtonS1->setText(StopCaption());
+    } else if (caption == StopCaption()) {
         Scanning = false;
         DrawSpectrum();
-        ButtonS1->setText(ClearCaption);
+        ButtonS1->setText(ClearCaption());
         ButtonS2->setEnabled(true);
-    } else if (caption == ClearCaption) {
+    } else if (caption == ClearCaption()) {
         Enable({EditW1, EditW2, RadioGroup1, RadioGroup2}, true);
         Enable({EditC1, UpDown1, PaintBox1}, false);
         ButtonS2->setEnabled(true);
@@ -68,7 +74,7 @@ void TFRMME::ButtonS1Click() {
         UpDown1->SetPosition(CursorIndex);
         ScanStep = 1;
         DrawSpectrum();
-        ButtonS1->setText(ScanCaption);
+        ButtonS1->setText(ScanCaption());
         if (SampleLoaded)
             ClearSampleReadings(Spectra);
         else
@@ -93,7 +99,7 @@ void TFRMME::FinishScan() {
     ScanPosition = RangeEnd;
     Scanning = false;
     Enable({EditC1, UpDown1, ButtonS2, ButtonS3}, true);
-    ButtonS1->setText(ClearCaption);
+    ButtonS1->setText(ClearCaption());
     Enable({PaintBox1, RadioGroup2}, true);
 }
 
@@ -105,13 +111,13 @@ void TFRMME::StepTemperature() {
         TemperatureChanging = false;
         ShapeT1->SetBrushColor(IndicatorGreen);
     }
-    LabelT2->setText(QStringLiteral("DegC: ") + QString::fromStdString(step.readout));
+    LabelT2->setText(TFRMME::tr("DegC: ") + QString::fromStdString(step.readout));
 }
 
 void TFRMME::EditT1Exit() {
     const std::optional<std::int32_t> typed = ParseInteger(EditT1->text().toStdString());
     if (!typed) {
-        EditT1->setText(QStringLiteral("Error"));
+        EditT1->setText(TFRMME::tr("Error"));
         return;
     }
     const std::int32_t value = ClampedTargetTemperature(*typed, MinTemperature, MaxTemperature);
@@ -123,7 +129,7 @@ void TFRMME::EditT1Exit() {
 }
 
 void TFRMME::ButtonT4Click() {
-    InfoBox(QStringLiteral("Not available for this experiment"));
+    InfoBox(TFRMME::tr("Not available for this experiment"));
 }
 
 }  // namespace pelmora

@@ -23,7 +23,7 @@ bool IsPolymer(std::int32_t m) {
 }
 
 QString MaterialName(std::int32_t m) {
-    return IsPolymer(m) ? QStringLiteral("Copolymer-%1").arg(m - 2) : QString();
+    return IsPolymer(m) ? TFRMMX::tr("Copolymer-%1").arg(m - 2) : QString();
 }
 
 // Where the program's font is missing and a wider one stands in, the instructions
@@ -43,18 +43,20 @@ void FitTextToWidth(QLabel* label) {
     label->setFont(font);
 }
 
-const QString HalfFillQuestion =
-    QStringLiteral("The level is outside the 20% to 80% range.\r\nAre you sure?");
-const QString ShortWaitQuestion =
-    QStringLiteral("The delay time is less than 40 hours.\r\nAre you sure?");
+QString HalfFillQuestion() {
+    return TFRMMX::tr("The level is outside the 20% to 80% range.\r\nAre you sure?");
+}
+QString ShortWaitQuestion() {
+    return TFRMMX::tr("The delay time is less than 40 hours.\r\nAre you sure?");
+}
 
 PreparationLayout PolymerLayout() {
     return {.materialTitle = QPoint(25, 24),
             .solutionTitle = QPoint(25, 46),
-            .solutionText = QStringLiteral("Solution"),
+            .solutionText = TFRMMX::tr("Solution"),
             .flaskGroup = QRect(25, 179, 184, 96),
             .weighGroup = QRect(25, 290, 184, 130),
-            .fillTitle = QStringLiteral("Half Fill Flask (approx.)"),
+            .fillTitle = TFRMMX::tr("Half Fill Flask (approx.)"),
             .fillGroup = QRect(414, 35, 184, 110),
             .slowLabel = QPoint(242, 459),
             .fastLabel = QPoint(356, 459)};
@@ -63,7 +65,7 @@ PreparationLayout PolymerLayout() {
 }  // namespace
 
 ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {
-    MakePicture(this, QStringLiteral("Clock"));
+    MakePicture(this, TFRMMX::tr("Clock"));
 }
 
 void ClockFace::SetMinutes(std::int32_t waitMinutes) {
@@ -103,13 +105,13 @@ TFRMMX::TFRMMX() : PreparationScreen(PolymerLayout()) {
 void TFRMMX::BuildInstructions() {
     // 188 px holds the widest line at the screen font; the column has room to spare.
     Label5 = MakeTextBlock(this, "Label5",
-                           QStringLiteral("Polymer samples need time to disolve.\n"
-                                          "   (1) Select the flask size.\n"
-                                          "   (2) Weight the polymer powder.\n"
-                                          "   (3) Half fill the flask.\n"
-                                          "   (4) Wait 48 hours.\n"
-                                          "   (5) Fiinish filling the flask.\n"
-                                          "See experiment script for more details."),
+                           TFRMMX::tr("Polymer samples need time to disolve.\n"
+                                      "   (1) Select the flask size.\n"
+                                      "   (2) Weight the polymer powder.\n"
+                                      "   (3) Half fill the flask.\n"
+                                      "   (4) Wait 48 hours.\n"
+                                      "   (5) Fiinish filling the flask.\n"
+                                      "See experiment script for more details."),
                            QRect(25, 75, 188, 91));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FitTextToWidth(Label5);
@@ -117,7 +119,7 @@ void TFRMMX::BuildInstructions() {
 
 void TFRMMX::BuildFinalFill() {
     const DosingGroup final =
-        MakeFillGroup(this, 'E', QStringLiteral("Fill Flask"), QRect(415, 310, 184, 110));
+        MakeFillGroup(this, 'E', TFRMMX::tr("Fill Flask"), QRect(415, 310, 184, 110));
     GroupBoxE = final.box;
     ButtonE1 = final.add;
     ButtonE2 = final.stop;
@@ -126,7 +128,7 @@ void TFRMMX::BuildFinalFill() {
 }
 
 void TFRMMX::BuildWaitGroup() {
-    GroupBoxD = MakeGroupBox(this, "GroupBoxD", QStringLiteral("Wait"), QRect(414, 151, 184, 144));
+    GroupBoxD = MakeGroupBox(this, "GroupBoxD", TFRMMX::tr("Wait"), QRect(414, 151, 184, 144));
     // The group's client area starts below its title.
     const QPoint client(2, 18);
     PaintBox1 = new ClockFace(GroupBoxD);
@@ -141,13 +143,13 @@ void TFRMMX::BuildWaitGroup() {
     LabelD1 = MakeLabel(Panel1, "LabelD1", QStringLiteral("00:00"), QRect(2, 5, 71, 20));
     LabelD1->setFont(CourierFont(16, true));
     LabelD1->setAlignment(Qt::AlignCenter);
-    LabelD2 = MakeLabel(Panel1, "LabelD2", QStringLiteral("HH:MM"), QRect(2, 25, 71, 20));
+    LabelD2 = MakeLabel(Panel1, "LabelD2", TFRMMX::tr("HH:MM"), QRect(2, 25, 71, 20));
     LabelD2->setFont(CourierFont(16, false));
     LabelD2->setAlignment(Qt::AlignCenter);
 
-    ButtonD1 = MakeButton(GroupBoxD, "ButtonD1", QStringLiteral("Start"), QRect(10, 78, 80, 25));
-    ButtonD2 = MakeButton(GroupBoxD, "ButtonD2", QStringLiteral("Stop"), QRect(96, 78, 75, 25));
-    ButtonD3 = MakeButton(GroupBoxD, "ButtonD3", QStringLiteral("OK"), QRect(54, 110, 75, 25));
+    ButtonD1 = MakeButton(GroupBoxD, "ButtonD1", TFRMMX::tr("Start"), QRect(10, 78, 80, 25));
+    ButtonD2 = MakeButton(GroupBoxD, "ButtonD2", TFRMMX::tr("Stop"), QRect(96, 78, 75, 25));
+    ButtonD3 = MakeButton(GroupBoxD, "ButtonD3", TFRMMX::tr("OK"), QRect(54, 110, 75, 25));
 }
 
 // --- Entering and resetting ----------------------------------------------------------
@@ -203,7 +205,7 @@ void TFRMMX::ViewStored(int m, int n) {
 void TFRMMX::DrawClock() {
     LabelD1->setText(ToQString(ClockText(WaitMinutes)));
     PaintBox1->SetMinutes(WaitMinutes);
-    PaintBox1->setAccessibleDescription(LabelD1->text() + QStringLiteral(" hours and minutes"));
+    PaintBox1->setAccessibleDescription(LabelD1->text() + TFRMMX::tr(" hours and minutes"));
 }
 
 void TFRMMX::DrawFlask() {
@@ -225,7 +227,7 @@ void TFRMMX::ButtonC3Click() {
     StopDosing(FillRate);
     if (!FillAccepted(HalfFillLevel, ComboBoxA1))
         return;
-    if (!HalfFillInRange(HalfFillLevel) && !ConfirmBox(HalfFillQuestion))
+    if (!HalfFillInRange(HalfFillLevel) && !ConfirmBox(HalfFillQuestion()))
         return;
     FinalFillLevel = HalfFillLevel;  // the final fill goes on from the half-filled flask
     GoToStep(4, GroupBoxC, GroupBoxD);
@@ -244,7 +246,7 @@ void TFRMMX::ButtonD2Click() {
 void TFRMMX::ButtonD3Click() {
     WaitRate = 0;
     Timer1->stop();
-    if (!WaitLongEnough(WaitMinutes) && !ConfirmBox(ShortWaitQuestion))
+    if (!WaitLongEnough(WaitMinutes) && !ConfirmBox(ShortWaitQuestion()))
         return;
     GoToStep(5, GroupBoxD, GroupBoxE);
 }

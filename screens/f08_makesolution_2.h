@@ -24,6 +24,8 @@ private:
 
 // Steps: 1 flask, 2 weigh, 3 half fill (GroupBoxC), 4 wait, 5 final fill.
 class TFRMMX : public PreparationScreen {
+    Q_OBJECT
+
 public:
     TFRMMX();
 

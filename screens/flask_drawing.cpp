@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/accessibility.h"
+#include "app/screen_form.h"
 
 namespace pelmora {
 namespace {
@@ -128,7 +129,7 @@ FlaskPicture::FlaskPicture(QWidget* form, QPoint origin) : volumes(BuildFlaskVol
 }
 
 void FlaskPicture::SetFlaskSize(const QString& size) {
-    const QString name = QStringLiteral("Volumetric flask");
+    const QString name = ScreenForm::tr("Volumetric flask");
     Image1->setAccessibleName(size.isEmpty() ? name : name + QStringLiteral(", ") + size);
 }
 
@@ -136,7 +137,7 @@ QString FlaskPicture::VisibleContents(const FlaskScene& scene) const {
     const FillRegion region =
         scene.weighing ? FillRegion::Empty : FlaskFillRegion(volumes, scene.level / 100.0F);
     if (region == FillRegion::Empty && Shape1->isVisible() && Shape1->width() > 0)
-        return QStringLiteral("solid on the floor");
+        return ScreenForm::tr("solid on the floor");
     return QString::fromLatin1(FillRegionWords(region));
 }
 

@@ -40,8 +40,8 @@ void DrawBeam(QPainter& p) {
     beam.setColorAt(1.0, QColor(255, 255, 255, 150));
     p.setPen(Qt::NoPen);
     p.setBrush(beam);
-    p.drawPolygon(QPolygonF({QPointF(44, 134), QPointF(150, 132), QPointF(150, 148),
-                             QPointF(44, 146)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(44, 134), QPointF(150, 132), QPointF(150, 148), QPointF(44, 146)}));
 }
 
 void DrawCuvette(QPainter& p) {
@@ -93,7 +93,8 @@ void DrawSpectrumFan(QPainter& p) {
         QColor colour = WavelengthColour(400 + 300 * t0);
         colour.setAlpha(210);
         p.setBrush(colour);
-        p.drawPolygon(QPolygonF({origin, QPointF(368, 70 + 150 * t0), QPointF(368, 70 + 150 * t1)}));
+        p.drawPolygon(
+            QPolygonF({origin, QPointF(368, 70 + 150 * t0), QPointF(368, 70 + 150 * t1)}));
     }
 }
 
@@ -127,7 +128,7 @@ void DrawName(QPainter& p) {
     p.setFont(ScreenFont(13));
     p.setPen(QColor(160, 190, 240));
     p.drawText(QRect(120, 212, 250, 30), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("UV-Vis absorption"));
+               TFRMSP::tr("UV-Vis absorption"));
 }
 
 }  // namespace

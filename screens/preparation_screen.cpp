@@ -17,12 +17,12 @@
 
 namespace pelmora {
 QStringList FlaskSizeItems() {
-    return {QStringLiteral("None"),  QStringLiteral("5 ml"),  QStringLiteral("10 ml"),
-            QStringLiteral("25 ml"), QStringLiteral("50 ml"), QStringLiteral("100 ml")};
+    return {PreparationScreen::tr("None"), QStringLiteral("5 ml"),  QStringLiteral("10 ml"),
+            QStringLiteral("25 ml"),       QStringLiteral("50 ml"), QStringLiteral("100 ml")};
 }
 
 QStringList PipetteItems() {
-    QStringList items{QStringLiteral("None")};
+    QStringList items{PreparationScreen::tr("None")};
     for (int microlitres = 25; microlitres <= 200; microlitres += 25)
         items << QString::number(microlitres) + QStringLiteral(" µl");
     return items;
@@ -73,10 +73,10 @@ QSlider* MakeSpeedSlider(QWidget* parent, QPoint slow, QPoint fast) {
     slider->setTickInterval(1);
     slider->setValue(0);
     // "Slow" and "Fast" mark its ends; neither says what the slider sets.
-    slider->setAccessibleName(QStringLiteral("Dosing speed"));
-    slider->setAccessibleDescription(QStringLiteral("Slow to Fast"));
-    MakeLabel(parent, "Label3", QStringLiteral("Slow"), slow);
-    MakeLabel(parent, "Label4", QStringLiteral("Fast"), fast);
+    slider->setAccessibleName(PreparationScreen::tr("Dosing speed"));
+    slider->setAccessibleDescription(PreparationScreen::tr("Slow to Fast"));
+    MakeLabel(parent, "Label3", PreparationScreen::tr("Slow"), slow);
+    MakeLabel(parent, "Label4", PreparationScreen::tr("Fast"), fast);
     return slider;
 }
 
@@ -88,7 +88,7 @@ ChoiceGroup MakeChoiceGroup(QWidget* parent, char letter, const QString& title, 
     group.box = LetteredGroup(parent, letter, title, geometry);
     group.list = MakeList(group.box, ControlName("ComboBox", letter, 1).constData(), items,
                           QRect(20, 26, 144, 23));
-    group.ok = GroupButton(group.box, letter, 1, QStringLiteral("OK"),
+    group.ok = GroupButton(group.box, letter, 1, PreparationScreen::tr("OK"),
                            QRect(54, geometry.height() - 36, 75, 25));
     return group;
 }
@@ -98,7 +98,8 @@ DosingGroup MakeDosingGroup(QWidget* parent, char letter, const QString& title, 
     DosingGroup group;
     group.box = LetteredGroup(parent, letter, title, geometry);
     group.add = GroupButton(group.box, letter, 1, addText, QRect(10, 24, 80, 25));
-    group.stop = GroupButton(group.box, letter, 2, QStringLiteral("Stop"), QRect(96, 24, 75, 25));
+    group.stop =
+        GroupButton(group.box, letter, 2, PreparationScreen::tr("Stop"), QRect(96, 24, 75, 25));
     const int okTop = geometry.height() - 36;
     // A shown read-out sits between the buttons; a hidden one under its Stop button.
     const QRect readOutPlace =
@@ -110,13 +111,14 @@ DosingGroup MakeDosingGroup(QWidget* parent, char letter, const QString& title, 
     aqua.setColor(QPalette::Window, Aqua);
     group.readOut->setPalette(aqua);
     group.readOut->setVisible(readOutShown);
-    group.ok = GroupButton(group.box, letter, 3, QStringLiteral("OK"), QRect(54, okTop, 75, 25));
+    group.ok =
+        GroupButton(group.box, letter, 3, PreparationScreen::tr("OK"), QRect(54, okTop, 75, 25));
     return group;
 }
 
 DosingGroup MakeFillGroup(QWidget* parent, char letter, const QString& title, QRect geometry) {
-    return MakeDosingGroup(parent, letter, title, geometry, QStringLiteral("Add solvent"),
-                           QStringLiteral("Volume = 0.00 %"), false);
+    return MakeDosingGroup(parent, letter, title, geometry, PreparationScreen::tr("Add solvent"),
+                           PreparationScreen::tr("Volume = 0.00 %"), false);
 }
 
 void SelectStoredItem(QComboBox* list, std::int32_t index) {
@@ -138,7 +140,7 @@ QString ToQString(std::string_view text) {
 // --- The shared controls ----------------------------------------------------------
 
 PreparationScreen::PreparationScreen(const PreparationLayout& layout)
-    : ScreenForm(QStringLiteral("Quarv - Pelmora - Solutions Preparation"), ScreenStyle{}),
+    : ScreenForm(PreparationScreen::tr("Quarv - Pelmora - Solutions Preparation"), ScreenStyle{}),
       Flask(this, QPoint(234, 29)) {
     Image1 = Flask.Image1;
     Shape1 = Flask.Shape1;
@@ -153,18 +155,19 @@ PreparationScreen::PreparationScreen(const PreparationLayout& layout)
 void PreparationScreen::BuildSharedControls(const PreparationLayout& layout) {
     Bevel1 = MakeColumnBevel(this, "Bevel1", QRect(12, 16, 210, 416));
     Bevel2 = MakeColumnBevel(this, "Bevel2", QRect(400, 16, 210, 416));
-    Label1 = MakeTitleLabel(this, "Label1", QStringLiteral("Material"), layout.materialTitle);
+    Label1 =
+        MakeTitleLabel(this, "Label1", PreparationScreen::tr("Material"), layout.materialTitle);
     Label2 = MakeTitleLabel(this, "Label2", layout.solutionText, layout.solutionTitle);
 
-    const ChoiceGroup flask = MakeChoiceGroup(this, 'A', QStringLiteral("Select Flask Size"),
+    const ChoiceGroup flask = MakeChoiceGroup(this, 'A', PreparationScreen::tr("Select Flask Size"),
                                               layout.flaskGroup, FlaskSizeItems());
     GroupBoxA = flask.box;
     ComboBoxA1 = flask.list;
     ButtonA1 = flask.ok;
 
-    const DosingGroup weigh =
-        MakeDosingGroup(this, 'B', QStringLiteral("Weigh Solute (mg)"), layout.weighGroup,
-                        QStringLiteral("Add solute"), QStringLiteral("Weight = 0.00"), true);
+    const DosingGroup weigh = MakeDosingGroup(
+        this, 'B', PreparationScreen::tr("Weigh Solute (mg)"), layout.weighGroup,
+        PreparationScreen::tr("Add solute"), PreparationScreen::tr("Weight = 0.00"), true);
     GroupBoxB = weigh.box;
     ButtonB1 = weigh.add;
     ButtonB2 = weigh.stop;
@@ -179,11 +182,14 @@ void PreparationScreen::BuildSharedControls(const PreparationLayout& layout) {
     ButtonC3 = fill.ok;
 
     TrackBar1 = MakeSpeedSlider(this, layout.slowLabel, layout.fastLabel);
-    ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Restart"), QRect(25, 448, 75, 25));
-    ButtonM2 = MakeButton(this, "ButtonM2", QStringLiteral("Repeat"), QRect(134, 448, 75, 25));
-    ButtonM3 = MakeButton(this, "ButtonM3", QStringLiteral("Return"), QRect(416, 448, 75, 25));
-    ButtonM4 =
-        MakeButton(this, "ButtonM4", QStringLiteral("Save and Return"), QRect(498, 447, 100, 25));
+    ButtonM1 =
+        MakeButton(this, "ButtonM1", PreparationScreen::tr("Restart"), QRect(25, 448, 75, 25));
+    ButtonM2 =
+        MakeButton(this, "ButtonM2", PreparationScreen::tr("Repeat"), QRect(134, 448, 75, 25));
+    ButtonM3 =
+        MakeButton(this, "ButtonM3", PreparationScreen::tr("Return"), QRect(416, 448, 75, 25));
+    ButtonM4 = MakeButton(this, "ButtonM4", PreparationScreen::tr("Save and Return"),
+                          QRect(498, 447, 100, 25));
 }
 
 void PreparationScreen::ConnectSharedHandlers() {
@@ -265,7 +271,7 @@ void PreparationScreen::ResetSharedControls() {
 
 void PreparationScreen::ShowTitles(const QString& material, std::int32_t measurement) {
     Label1->setText(material);
-    Label2->setText(QStringLiteral("Solution - ") + ToQString(FormatWhole(measurement)));
+    Label2->setText(PreparationScreen::tr("Solution - ") + ToQString(FormatWhole(measurement)));
 }
 
 void PreparationScreen::ViewOnly() {

@@ -80,6 +80,8 @@ struct PreparationLayout {
 };
 
 class PreparationScreen : public ScreenForm {
+    Q_OBJECT
+
 public:
     // Brings the picture up to date with the step, the weight and the level.
     virtual void DrawFlask();

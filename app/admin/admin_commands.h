@@ -13,6 +13,10 @@ int RunSetSupervisor(const QStringList& arguments);
 // Sets or removes the sessions folder, per-user or (--system) for every account.
 int RunSetSessionsFolder(const QStringList& arguments);
 
+// Fixes the language of the screens, per-user or (--system) for every account, or
+// ("system") lets the desktop's language apply again.
+int RunSetLanguage(const QStringList& arguments);
+
 // Shows where each setting comes from and whether the sessions folder can be written.
 int RunStatus(const QStringList& arguments);
 

@@ -23,6 +23,7 @@ struct Command {
 const std::array Commands = {
     Command{"set-supervisor", "change the supervisor's user name and password", RunSetSupervisor},
     Command{"set-sessions-folder", "choose the folder of the session files", RunSetSessionsFolder},
+    Command{"set-language", "fix the language of the screens", RunSetLanguage},
     Command{"status", "show the settings in force and where they come from", RunStatus},
     Command{"create-sessions", "create a class's session files from a roster", RunCreateSessions},
     Command{"progress", "list how far each session has got", RunProgress},

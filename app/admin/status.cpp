@@ -11,8 +11,9 @@ int RunStatus(const QStringList& arguments) {
     QCommandLineParser parser;
     const CommandSyntax syntax{
         QStringLiteral("status"),
-        QStringLiteral("Shows the settings files, where the supervisor's credentials and the\n"
-                       "sessions folder come from (built-in default, per-user, system-wide),\n"
+        QStringLiteral("Shows the settings files, where the supervisor's credentials, the\n"
+                       "sessions folder and the language come from (built-in default,\n"
+                       "per-user, system-wide),\n"
                        "whether this account can write the sessions folder, and the session\n"
                        "files there that the folder's group cannot read and write. Exits with\n"
                        "1 when a settings file is damaged or not trusted, or the sessions\n"

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/settings/language_setting.h"
 #include "app/settings/sessions_folder.h"
 #include "app/settings/supervisor_settings.h"
 #include "app/settings/system_file_trust.h"
@@ -168,6 +169,21 @@ void DescribeSessionsFolder(SettingsStatus& status, QString& text) {
     }
 }
 
+// A language setting that cannot be read costs nothing worse than the desktop's
+// language: reported, but the installation stays usable.
+void DescribeLanguage(QString& text) {
+    const LanguageSettingChoice choice = ResolveLanguageSetting();
+    if (!choice.error.isEmpty())
+        text += Row(QStringLiteral("Language"),
+                    QStringLiteral("the desktop's; the setting cannot be used: ") + choice.error);
+    else if (choice.code.isEmpty())
+        text += Row(QStringLiteral("Language"),
+                    QStringLiteral("the desktop's (%1)").arg(SourceName(SettingSource::BuiltIn)));
+    else
+        text += Row(QStringLiteral("Language"),
+                    QStringLiteral("%1 (%2)").arg(choice.code, Origin(choice.source, choice.path)));
+}
+
 }  // namespace
 
 SettingsStatus DescribeSettings() {
@@ -179,6 +195,7 @@ SettingsStatus DescribeSettings() {
     text += QStringLiteral("In force\n");
     DescribeCredentials(status, text);
     DescribeSessionsFolder(status, text);
+    DescribeLanguage(text);
     status.report = text.toStdString();
     return status;
 }

@@ -1,0 +1,53 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/settings/language_setting.h"
+
+namespace pelmora {
+namespace {
+
+QString CatalogueOf(const QString& code) {
+    return QStringLiteral(":/i18n/pelmora_%1.qm").arg(code);
+}
+
+// The catalogues built into the program and offered to users; English is the sources'
+// own language.
+QStringList BuiltInLanguages() {
+    const QStringList shipped =
+        QString::fromLatin1(PELMORA_SHIPPED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList codes;
+    for (const QString& code : SettableLanguages()) {
+        if (shipped.contains(code) && QFile::exists(CatalogueOf(code)))
+            codes << code;
+    }
+    return codes;
+}
+
+void Install(const QString& file, const QString& folder = QString()) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(file, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+}  // namespace
+
+QString InstallTranslations() {
+    const QString code = ChooseLanguage(ResolveLanguageSetting().code,
+                                        QLocale::system().uiLanguages(), BuiltInLanguages());
+    if (code == QLatin1String("en"))
+        return code;
+    // Qt's texts come from the distribution (qt6-translations-l10n); without them the
+    // standard buttons stay English and the program still runs.
+    Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Install(CatalogueOf(code));
+    return code;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,13 @@
+// The language of the screens, chosen once at start.
+#pragma once
+
+#include <QString>
+
+namespace pelmora {
+
+// Loads the program's catalogue and Qt's own (the buttons of message boxes, the save
+// dialog) for the language the setting or the desktop asks for, and returns its code.
+// English needs neither: the texts in the sources are English.
+QString InstallTranslations();
+
+}  // namespace pelmora

@@ -1,0 +1,1082 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ReportWorkbook</name>
+    <message>
+        <location filename="../app/report_workbook.cpp" line="23"/>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/report_workbook.cpp" line="24"/>
+        <source>Preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/report_workbook.cpp" line="25"/>
+        <source>Absorbance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/report_workbook.cpp" line="26"/>
+        <source>Transmittance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/report_workbook.cpp" line="33"/>
+        <source>Report</source>
+        <comment>the label of the date and time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/report_workbook.cpp" line="34"/>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/report_workbook.cpp" line="35"/>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::PreparationScreen</name>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="20"/>
+        <location filename="../screens/preparation_screen.cpp" line="25"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="76"/>
+        <source>Dosing speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <source>Slow to Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="91"/>
+        <location filename="../screens/preparation_screen.cpp" line="115"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="102"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="120"/>
+        <source>Add solvent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="121"/>
+        <source>Volume = 0.00 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="143"/>
+        <source>Quarv - Pelmora - Solutions Preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="162"/>
+        <source>Select Flask Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="169"/>
+        <source>Weigh Solute (mg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="170"/>
+        <source>Add solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="170"/>
+        <source>Weight = 0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="188"/>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="190"/>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="191"/>
+        <source>Save and Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="274"/>
+        <source>Solution - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ScreenForm</name>
+    <message>
+        <location filename="../app/common.cpp" line="177"/>
+        <location filename="../app/common.cpp" line="198"/>
+        <source>File creation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/common.cpp" line="186"/>
+        <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
+This step was not saved, so that the work done there is kept.<byte value="xd"/>
+Log Out here and go on where the session is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="132"/>
+        <source>Volumetric flask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="140"/>
+        <source>solid on the floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::TFRMEX</name>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="172"/>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::TFRMME</name>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="39"/>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="86"/>
+        <source>Load Sample / Load Reference:
+
+These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.
+In the case of &quot;Load Reference&quot; the cuvette contains the solvent, which in this experiment is
+toluene. In the case of &quot;Load Sample&quot;, the solution prepared in the solution preparation stage
+is loaded.
+
+Wavelength Scan:
+
+This allows you to measure the absorption spectrum of the loaded cuvette. If a reference
+solution is measured, this will be subtracted from subsequent sample measurements to correct
+for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,
+which is equivalent to using air as a reference.
+
+Single Wavelength:
+
+This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.
+You can select different integaration times to improve the precision of the measurements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="117"/>
+        <source>Quarv - Pelmora - Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="143"/>
+        <source>Load Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="144"/>
+        <source>Load Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="145"/>
+        <source>Wavelength Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="146"/>
+        <source>Single Wavelength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="152"/>
+        <source>Lamps On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="154"/>
+        <source> Ultraviolet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="156"/>
+        <source> Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="159"/>
+        <source>Temperature Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="160"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="162"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="110"/>
+        <source>DegC = 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="164"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="111"/>
+        <source>Min: 10    Max: 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="168"/>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="169"/>
+        <location filename="../screens/f07_measurement.cpp" line="180"/>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="179"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="25"/>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="181"/>
+        <source>Save and Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="189"/>
+        <source>Wavelength Scan Control (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="192"/>
+        <source>nm  to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="194"/>
+        <source>nm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="197"/>
+        <source>Wavelength scan range
+Min = 200,  Max = 800.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="199"/>
+        <source>Scan Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="202"/>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="206"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="209"/>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="212"/>
+        <source>Measurement Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="215"/>
+        <source>Absorbance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="219"/>
+        <source>Transmittance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="223"/>
+        <source>Cursor (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="226"/>
+        <source>Abs = 0.0000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="227"/>
+        <source>Tra = 0.0000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="235"/>
+        <source>Scan from (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="236"/>
+        <source>Scan to (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="238"/>
+        <source>Cursor down 0.5 nm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="239"/>
+        <source>Cursor up 0.5 nm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement.cpp" line="240"/>
+        <source>Spectrum plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="28"/>
+        <source>AMMP</source>
+        <translation type="unfinished">AMMP</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="30"/>
+        <source>Acenaphthene</source>
+        <translation type="unfinished">Acenaphthen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="32"/>
+        <source>Copolymer-1</source>
+        <translation type="unfinished">Copolymer-1</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="34"/>
+        <source>Copolymer-2</source>
+        <translation type="unfinished">Copolymer-2</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="36"/>
+        <source>Copolymer-3</source>
+        <translation type="unfinished">Copolymer-3</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="196"/>
+        <source>Reference not measured.<byte value="xd"/>
+Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="211"/>
+        <source>Reference / Toluene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="217"/>
+        <source>One or more lamps is off.<byte value="xd"/>
+Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="42"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="120"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="264"/>
+        <source>Can&apos;t measure lower than wavelength range of reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_panels.cpp" line="278"/>
+        <source>Can&apos;t measure higher than wavelength range of reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_plot.cpp" line="91"/>
+        <source>Abs = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_plot.cpp" line="92"/>
+        <source>Tra = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_plot.cpp" line="95"/>
+        <source>Cursor at %1 nm, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="28"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="31"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
+        <source>Error in wavelength values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="114"/>
+        <source>DegC: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="132"/>
+        <source>Not available for this experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::TFRMMS</name>
+    <message>
+        <location filename="../screens/f06_makesolution.cpp" line="22"/>
+        <source>AMMP</source>
+        <translation type="unfinished">AMMP</translation>
+    </message>
+    <message>
+        <location filename="../screens/f06_makesolution.cpp" line="24"/>
+        <source>Acenaphthene</source>
+        <translation type="unfinished">Acenaphthen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f06_makesolution.cpp" line="33"/>
+        <source>Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f06_makesolution.cpp" line="36"/>
+        <location filename="../screens/f06_makesolution.cpp" line="75"/>
+        <source>Fill Flask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f06_makesolution.cpp" line="62"/>
+        <source>Select Flask Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f06_makesolution.cpp" line="68"/>
+        <source>Pipette Stock Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::TFRMMX</name>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="26"/>
+        <source>Copolymer-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="47"/>
+        <source>The level is outside the 20% to 80% range.<byte value="xd"/>
+Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="50"/>
+        <source>The delay time is less than 40 hours.<byte value="xd"/>
+Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="56"/>
+        <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="59"/>
+        <source>Half Fill Flask (approx.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="68"/>
+        <source>Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="108"/>
+        <source>Polymer samples need time to disolve.
+   (1) Select the flask size.
+   (2) Weight the polymer powder.
+   (3) Half fill the flask.
+   (4) Wait 48 hours.
+   (5) Fiinish filling the flask.
+See experiment script for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="122"/>
+        <source>Fill Flask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="131"/>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="146"/>
+        <source>HH:MM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="150"/>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="151"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="152"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f08_makesolution_2.cpp" line="208"/>
+        <source> hours and minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::TFRMSC</name>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="26"/>
+        <source>Invalid Student Login.</source>
+        <translation>Ungültige Anmeldung.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="31"/>
+        <source>another computer</source>
+        <translation>einem anderen Rechner</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="32"/>
+        <source>the computer &quot;%1&quot;</source>
+        <translation>dem Rechner „%1“</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="35"/>
+        <source>This session is already open on %1.<byte value="xd"/>
+Log Out there first, then log in here.<byte value="xd"/>
+If that computer was switched off without logging out, the session opens again after %2 %3.</source>
+        <translation>Diese Sitzung ist bereits auf %1 geöffnet.<byte value="xd"/>
+Melden Sie sich dort zuerst ab, dann hier an.<byte value="xd"/>
+Wurde jener Rechner ohne Abmelden ausgeschaltet, öffnet sich die Sitzung wieder nach %2 %3.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="41"/>
+        <source>minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="41"/>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="44"/>
+        <source>Students
+
+Type the session reference and the password your supervisor gave you, then press Student Login.
+
+Work down the steps: choose a material, prepare its stock solution (AMMP and Acenaphthene only), then choose a measurement number, prepare that solution and measure its spectrum. Go starts a step, View shows a finished one, Delete undoes it.
+
+Your work is saved after every step. Export writes your spectra to a file for a spreadsheet.
+
+Supervisors
+
+Supervisor Login leads to the creation of session files, one for each student or group, with its own reference, password and label percentages.</source>
+        <translation>Studierende
+
+Geben Sie die Sitzungskennung und das Passwort ein, die Sie von Ihrer Betreuung erhalten haben, und drücken Sie Anmelden.
+
+Arbeiten Sie die Schritte der Reihe nach ab: Substanz wählen, ihre Stammlösung ansetzen (nur AMMP und Acenaphthen), dann eine Messnummer wählen, diese Messlösung ansetzen und ihr Spektrum aufnehmen. Start beginnt einen Schritt, Ansicht zeigt einen erledigten, Löschen nimmt ihn zurück.
+
+Ihre Arbeit wird nach jedem Schritt gespeichert. Export schreibt Ihre Spektren in eine Datei für die Tabellenkalkulation.
+
+Betreuung
+
+Die Betreuer-Anmeldung führt zum Anlegen der Sitzungsdateien, eine für jede Person oder Gruppe, mit eigener Kennung, eigenem Passwort und eigenen Markierungsanteilen.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="113"/>
+        <source>prepare the stock solution</source>
+        <translation>Stammlösung ansetzen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="114"/>
+        <source>view the stock solution</source>
+        <translation>Stammlösung ansehen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="115"/>
+        <source>delete the stock solution</source>
+        <translation>Stammlösung verwerfen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="116"/>
+        <source>prepare the solution</source>
+        <translation>Messlösung ansetzen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="117"/>
+        <source>view the solution</source>
+        <translation>Messlösung ansehen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="118"/>
+        <source>delete the solution</source>
+        <translation>Messlösung verwerfen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="119"/>
+        <source>measure the spectrum</source>
+        <translation>Spektrum aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="120"/>
+        <source>view the spectrum</source>
+        <translation>Spektrum ansehen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="121"/>
+        <source>delete the spectrum</source>
+        <translation>Spektrum löschen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="122"/>
+        <source>open the export screen</source>
+        <translation>Exportfenster öffnen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="123"/>
+        <source>erase all data of the session</source>
+        <translation>alle Daten der Sitzung löschen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="124"/>
+        <source>end the student&apos;s session</source>
+        <translation>Sitzung der Studierenden beenden</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="125"/>
+        <source>end the program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="138"/>
+        <source>Quarv - Pelmora - Session Control</source>
+        <translation>Quarv - Pelmora - Sitzungssteuerung</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="154"/>
+        <source>Session reference:</source>
+        <translation>Sitzungskennung:</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="155"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="156"/>
+        <source>Student name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="167"/>
+        <source>Supervisor Login</source>
+        <translation>Betreuung</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="168"/>
+        <source>Student Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="173"/>
+        <source>Step 1 - Select the material</source>
+        <translation>Schritt 1 - Substanz auswählen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="176"/>
+        <source>AMMP</source>
+        <translation>AMMP</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="176"/>
+        <source>Acenaphthene</source>
+        <translation>Acenaphthen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="176"/>
+        <source>Copolymer-1</source>
+        <translation>Copolymer-1</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="177"/>
+        <source>Copolymer-2</source>
+        <translation>Copolymer-2</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="177"/>
+        <source>Copolymer-3</source>
+        <translation>Copolymer-3</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="181"/>
+        <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
+        <translation>Schritt 2 - Stammlösung ansetzen (nur Acenaphthen / Anthracen)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="184"/>
+        <source>Stock solution prepared</source>
+        <translation>Stammlösung angesetzt</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="185"/>
+        <location filename="../screens/f03_session.cpp" line="194"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
+        <source>Go</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="186"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="187"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="190"/>
+        <source>Step 3 - Prepare and measure an absorption sample</source>
+        <translation>Schritt 3 - Messlösung ansetzen und Absorption messen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="192"/>
+        <source>Measurement number (01 to 10)</source>
+        <translation>Messung Nr. (01 bis 10)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="193"/>
+        <source>Solution prepared</source>
+        <translation>Messlösung angesetzt</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="197"/>
+        <source>Spectrum measured</source>
+        <translation>Spektrum aufgenommen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="208"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="209"/>
+        <source>Reset</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="210"/>
+        <source>Log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="211"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="336"/>
+        <source>Invalid Supervisor Login.</source>
+        <translation>Ungültige Betreuer-Anmeldung.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="431"/>
+        <source>This will reset the stock solution. It will also delete<byte value="xd"/>
+all measurements made using the stock solution.<byte value="xd"/>
+Are you sure?</source>
+        <translation>Die Stammlösung wird verworfen. Damit werden auch<byte value="xd"/>
+alle Messungen mit dieser Stammlösung gelöscht.<byte value="xd"/>
+Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="440"/>
+        <source>This will delete the solution. It will also delete<byte value="xd"/>
+any measurement made using the solution.<byte value="xd"/>
+Are you sure?</source>
+        <translation>Die Messlösung wird verworfen. Damit wird auch<byte value="xd"/>
+die Messung mit dieser Lösung gelöscht.<byte value="xd"/>
+Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="449"/>
+        <source>This will delete the measurements<byte value="xd"/>
+Are you sure?</source>
+        <translation>Die Messungen werden gelöscht.<byte value="xd"/>
+Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="456"/>
+        <source>This will erase all data.<byte value="xd"/>
+Are you sure?</source>
+        <translation>Alle Daten werden gelöscht.<byte value="xd"/>
+Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="464"/>
+        <source>This will end your session.<byte value="xd"/>
+Are you sure?</source>
+        <translation>Ihre Sitzung wird beendet.<byte value="xd"/>
+Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="478"/>
+        <source>This will end the program.<byte value="xd"/>
+Are you sure?</source>
+        <translation>Das Programm wird beendet.<byte value="xd"/>
+Sind Sie sicher?</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::TFRMSP</name>
+    <message>
+        <location filename="../screens/f01_splash.cpp" line="14"/>
+        <source>Quarv Limited - Pelmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f01_splash.cpp" line="21"/>
+        <source>Quarv Limited
+Pelmora
+Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f01_splash.cpp" line="25"/>
+        <source>Loading :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f01_splash.cpp" line="40"/>
+        <source>The Beer-Lambert law and the determination of the
+aromatic label loading in a synthetic polymer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/logo.cpp" line="131"/>
+        <source>UV-Vis absorption</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::TFRMSU</name>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="47"/>
+        <source>Quarv - Pelmora - Supervisor Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="51"/>
+        <source>Generate session file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="52"/>
+        <source>Save Text Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="56"/>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="68"/>
+        <source>Supervisor Session Creation Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="72"/>
+        <source>A different session can be created for each student or group of students running
+the experiment. To create a session file, simply fill in the details in the form below
+then press the &lt;Generate session file&gt; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="82"/>
+        <source>Session reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="85"/>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="87"/>
+        <source>Student name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="93"/>
+        <source>Specify the percentages by weight of the aromatic labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="97"/>
+        <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="102"/>
+        <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="106"/>
+        <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="110"/>
+        <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="139"/>
+        <source>Invalid filename.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="145"/>
+        <source>Invalid value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="162"/>
+        <source>Session file created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="168"/>
+        <source>another computer</source>
+        <translation type="unfinished">einem anderen Rechner</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="169"/>
+        <source>the computer &quot;%1&quot;</source>
+        <translation type="unfinished">dem Rechner „%1“</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="170"/>
+        <source>The session %1 is open on %2.<byte value="xd"/>
+Its file was not replaced.<byte value="xd"/>
+Ask the student to Log Out there first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="185"/>
+        <source>A file of the session %1 exists but cannot be read as a session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
+Replacing it erases that work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="197"/>
+        <source>The session %1 already exists; no work has been done in it yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="202"/>
+        <source><byte value="xd"/>
+Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="243"/>
+        <source>Text record creation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
