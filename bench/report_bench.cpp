@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "bench/full_session.h"
 #include "model/report.h"
 
 namespace {
@@ -13,24 +14,7 @@ namespace {
 using pelmora::ReportSelection;
 using pelmora::TSessionRecord;
 
-std::unique_ptr<TSessionRecord> FullSession() {
-    auto record = std::make_unique<TSessionRecord>();
-    pelmora::ResetSessionRecord(*record);
-    record->SessionReference.assign("BENCH");
-    record->StudentName.assign("Every Spectrum");
-    std::mt19937 generator(7);
-    std::uniform_real_distribution<float> absorbance(-0.01F, 2.5F);
-    for (int m = 1; m <= pelmora::MaterialCount; ++m) {
-        for (int k = 1; k <= pelmora::MeasurementCount; ++k) {
-            for (int i = 0; i < pelmora::SpectrumPoints; ++i) {
-                const float a = absorbance(generator);
-                record->SavedAbsorbance[m][k][i] = a;
-                record->SavedTransmittance[m][k][i] = std::pow(10.0F, -a);
-            }
-        }
-    }
-    return record;
-}
+using pelmora::bench::FullSession;
 
 ReportSelection Everything() {
     ReportSelection selection{};

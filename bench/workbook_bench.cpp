@@ -23,6 +23,7 @@
 
 #include "app/common.h"
 #include "app/report_workbook.h"
+#include "bench/full_session.h"
 #include "model/report.h"
 
 namespace {
@@ -30,27 +31,7 @@ namespace {
 using pelmora::ReportSelection;
 using pelmora::TSessionRecord;
 
-std::unique_ptr<TSessionRecord> FullSession() {
-    auto record = std::make_unique<TSessionRecord>();
-    pelmora::ResetSessionRecord(*record);
-    record->SessionReference.assign("BENCH");
-    record->StudentName.assign("Every Spectrum");
-    std::mt19937 generator(7);
-    std::uniform_real_distribution<float> absorbance(-0.01F, 2.5F);
-    for (int m = 1; m <= pelmora::MaterialCount; ++m) {
-        record->StockWeight[m <= 2 ? m : 1] = 10.25F;
-        for (int k = 1; k <= pelmora::MeasurementCount; ++k) {
-            record->ScanStart[m][k] = 200;
-            record->ScanEnd[m][k] = 800;
-            for (int i = 0; i < pelmora::SpectrumPoints; ++i) {
-                const float a = absorbance(generator);
-                record->SavedAbsorbance[m][k][i] = a;
-                record->SavedTransmittance[m][k][i] = std::pow(10.0F, -a);
-            }
-        }
-    }
-    return record;
-}
+using pelmora::bench::FullSession;
 
 // The first `count` spectra in the report's order.
 ReportSelection FirstSpectra(int count) {
