@@ -77,7 +77,10 @@ std::optional<SheetColumns> HeaderOf(const CsvTable& table, std::string_view wha
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + PrintableUtf8FromRecordString(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += PrintableUtf8FromRecordString(text);
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace

@@ -92,10 +92,14 @@ std::string RoundedDecimal(double value, int decimals) {
     }
     std::string result = digits.substr(0, static_cast<std::size_t>(point));
     result.erase(0, std::min(result.find_first_not_of('0'), result.size() - 1));
-    if (decimals > 0)
-        result += "." + digits.substr(static_cast<std::size_t>(point));
+    if (decimals > 0) {
+        result += '.';
+        result += digits.substr(static_cast<std::size_t>(point));
+    }
     const bool zero = result.find_first_not_of("0.") == std::string::npos;
-    return (value < 0 && !zero ? "-" : "") + result;
+    if (value < 0 && !zero)
+        result.insert(0, 1, '-');
+    return result;
 }
 
 std::string SignedPercent(double fraction) {
