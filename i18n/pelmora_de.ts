@@ -6,38 +6,38 @@
     <message>
         <location filename="../app/report_workbook.cpp" line="23"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="24"/>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellung</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="25"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbanz</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="26"/>
         <source>Transmittance</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="33"/>
         <source>Report</source>
         <comment>the label of the date and time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="34"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="35"/>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Studierende</translation>
     </message>
 </context>
 <context>
@@ -46,103 +46,103 @@
         <location filename="../screens/preparation_screen.cpp" line="20"/>
         <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="76"/>
         <source>Dosing speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiertempo</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Slow to Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam - Schnell</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="91"/>
         <location filename="../screens/preparation_screen.cpp" line="115"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="102"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="120"/>
         <source>Add solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösemittel zugeben</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>Volume = 0.00 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen = 0.00 %</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="143"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Lösungen ansetzen</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Substanz</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="162"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolbengröße wählen</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="169"/>
         <source>Weigh Solute (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage (mg)</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Add solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwiegen</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Weight = 0.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse = 0.00</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="188"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="190"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="191"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern + zurück</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="274"/>
         <source>Solution - </source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung - </translation>
     </message>
 </context>
 <context>
@@ -151,24 +151,26 @@
         <location filename="../app/common.cpp" line="177"/>
         <location filename="../app/common.cpp" line="198"/>
         <source>File creation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location filename="../app/common.cpp" line="186"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung wurde auf einem anderen Rechner geöffnet, seit dieser sie zuletzt gespeichert hat.<byte value="xd"/>
+Dieser Schritt wurde nicht gespeichert, damit die Arbeit dort erhalten bleibt.<byte value="xd"/>
+Melden Sie sich hier ab und arbeiten Sie dort weiter, wo die Sitzung offen ist.</translation>
     </message>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="132"/>
         <source>Volumetric flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßkolben</translation>
     </message>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="140"/>
         <source>solid on the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststoff am Boden</translation>
     </message>
 </context>
 <context>
@@ -176,7 +178,7 @@ Log Out here and go on where the session is open.</source>
     <message>
         <location filename="../screens/f05_export.cpp" line="172"/>
         <source>Excel workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -184,7 +186,7 @@ Log Out here and go on where the session is open.</source>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="39"/>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="86"/>
@@ -206,230 +208,250 @@ Single Wavelength:
 
 This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.
 You can select different integaration times to improve the precision of the measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe einsetzen / Referenz einsetzen:
+
+Mit diesen Schaltflächen setzen Sie eine Küvette mit Flüssigkeit in das Spektrometer ein.
+Bei „Referenz einsetzen“ enthält die Küvette das Lösungsmittel, in diesem Versuch
+Toluol. Bei „Probe einsetzen“ wird die Lösung eingesetzt, die beim Ansetzen der Lösungen
+hergestellt wurde.
+
+Wellenlängen-Scan:
+
+Hiermit messen Sie das Absorptionsspektrum der eingesetzten Küvette. Wurde eine Referenz-
+lösung gemessen, wird sie von den folgenden Probenmessungen abgezogen, um die Absorbanz
+von Küvette und Lösungsmittel zu korrigieren. Andernfalls sind die Referenzwerte null,
+was einer Messung gegen Luft als Referenz entspricht.
+
+Einzelwellenlänge:
+
+Hiermit verfolgen Sie eine einzelne Wellenlänge und betrachten Absorbanz und Transmission.
+Verschiedene Integrationszeiten erhöhen die Präzision der Messungen.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="117"/>
         <source>Quarv - Pelmora - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Messung</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="143"/>
         <source>Load Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe einsetzen</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="144"/>
         <source>Load Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz einsetzen</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="145"/>
         <source>Wavelength Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlängen-Scan</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="146"/>
         <source>Single Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelwellenlänge</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="152"/>
         <source>Lamps On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen ein/aus</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="154"/>
         <source> Ultraviolet</source>
-        <translation type="unfinished"></translation>
+        <translation> Ultraviolett</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="156"/>
         <source> Visible</source>
-        <translation type="unfinished"></translation>
+        <translation> Sichtbar</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="159"/>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperierung</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="160"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="162"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="110"/>
         <source>DegC = 20</source>
-        <translation type="unfinished"></translation>
+        <translation>°C = 20</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="164"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="111"/>
         <source>Min: 10    Max: 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Min: 10    Max: 30</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="168"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="169"/>
         <location filename="../screens/f07_measurement.cpp" line="180"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="25"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="181"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern + zurück</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="189"/>
         <source>Wavelength Scan Control (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlängen-Scan (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="192"/>
         <source>nm  to</source>
-        <translation type="unfinished"></translation>
+        <translation>nm  bis</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="194"/>
         <source>nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>nm.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="197"/>
         <source>Wavelength scan range
 Min = 200,  Max = 800.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlängenbereich
+Min = 200,  Max = 800.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="199"/>
         <source>Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Tempo</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="202"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="206"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="209"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="212"/>
         <source>Measurement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Messmodus</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="215"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbanz</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="219"/>
         <source>Transmittance</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="223"/>
         <source>Cursor (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="226"/>
         <source>Abs = 0.0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="227"/>
         <source>Tra = 0.0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="235"/>
         <source>Scan from (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan von (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="236"/>
         <source>Scan to (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan bis (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="238"/>
         <source>Cursor down 0.5 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor 0,5 nm zurück</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="239"/>
         <source>Cursor up 0.5 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor 0,5 nm vor</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="240"/>
         <source>Spectrum plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumdiagramm</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="28"/>
         <source>AMMP</source>
-        <translation type="unfinished">AMMP</translation>
+        <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="30"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished">Acenaphthen</translation>
+        <translation>Acenaphthen</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="32"/>
         <source>Copolymer-1</source>
-        <translation type="unfinished">Copolymer-1</translation>
+        <translation>Copolymer-1</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="34"/>
         <source>Copolymer-2</source>
-        <translation type="unfinished">Copolymer-2</translation>
+        <translation>Copolymer-2</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="36"/>
         <source>Copolymer-3</source>
-        <translation type="unfinished">Copolymer-3</translation>
+        <translation>Copolymer-3</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="196"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz nicht gemessen.<byte value="xd"/>
+Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="211"/>
         <source>Reference / Toluene</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz / Toluol</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="217"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
+Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
@@ -437,57 +459,57 @@ Are you sure you want to continue?</source>
         <location filename="../screens/f07_measurement_scan.cpp" line="42"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="120"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="264"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="278"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="91"/>
         <source>Abs = </source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="92"/>
         <source>Tra = </source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="95"/>
         <source>Cursor at %1 nm, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor bei %1 nm, %2, %3</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="28"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="31"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
         <source>Error in wavelength values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Wellenlängenwerte.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="114"/>
         <source>DegC: </source>
-        <translation type="unfinished"></translation>
+        <translation>°C: </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="132"/>
         <source>Not available for this experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Versuch nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -495,33 +517,33 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="22"/>
         <source>AMMP</source>
-        <translation type="unfinished">AMMP</translation>
+        <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="24"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished">Acenaphthen</translation>
+        <translation>Acenaphthen</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="33"/>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="36"/>
         <location filename="../screens/f06_makesolution.cpp" line="75"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffüllen</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="62"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolbengröße wählen</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="68"/>
         <source>Pipette Stock Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammlösung pipettieren</translation>
     </message>
 </context>
 <context>
@@ -529,34 +551,36 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="26"/>
         <source>Copolymer-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-%1</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="47"/>
         <source>The level is outside the 20% to 80% range.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Füllstand liegt außerhalb von 20 % bis 80 %.<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="50"/>
         <source>The delay time is less than 40 hours.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wartezeit beträgt weniger als 40 Stunden.<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="56"/>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="59"/>
         <source>Half Fill Flask (approx.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolben halb füllen (ca.)</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="68"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="108"/>
@@ -567,42 +591,48 @@ Are you sure?</source>
    (4) Wait 48 hours.
    (5) Fiinish filling the flask.
 See experiment script for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polymerproben brauchen Zeit zum Lösen.
+   (1) Kolbengröße wählen.
+   (2) Polymerpulver einwiegen.
+   (3) Kolben halb füllen.
+   (4) 48 Stunden warten.
+   (5) Kolben fertig auffüllen.
+Details siehe Versuchsanleitung.</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="122"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffüllen</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="131"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="146"/>
         <source>HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="150"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="151"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="152"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="208"/>
         <source> hours and minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> Stunden und Minuten</translation>
     </message>
 </context>
 <context>
@@ -919,30 +949,33 @@ Sind Sie sicher?</translation>
     <message>
         <location filename="../screens/f01_splash.cpp" line="14"/>
         <source>Quarv Limited - Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv Limited - Pelmora</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="21"/>
         <source>Quarv Limited
 Pelmora
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv Limited
+Pelmora
+Version %1</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="25"/>
         <source>Loading :</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden :</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="40"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lambert-Beer-Gesetz und die Bestimmung des
+aromatischen Markierungsanteils in einem synthetischen Polymer</translation>
     </message>
     <message>
         <location filename="../screens/logo.cpp" line="131"/>
         <source>UV-Vis absorption</source>
-        <translation type="unfinished"></translation>
+        <translation>UV-Vis-Absorption</translation>
     </message>
 </context>
 <context>
@@ -950,133 +983,139 @@ aromatic label loading in a synthetic polymer</source>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="47"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Betreuung</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="51"/>
         <source>Generate session file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdatei erzeugen</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="52"/>
         <source>Save Text Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll speichern</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="56"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="68"/>
         <source>Supervisor Session Creation Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen anlegen (Betreuung)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="72"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Person oder Gruppe, die den Versuch durchführt, kann eine eigene Sitzung
+angelegt werden. Füllen Sie dazu die Angaben im Formular unten aus und drücken
+Sie dann die Schaltfläche &lt;Sitzungsdatei erzeugen&gt;.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="82"/>
         <source>Session reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungskennung</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="85"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="87"/>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="93"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenanteile der aromatischen Markierungen angeben</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="97"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenprozent AMMA in „Copolymer-1“   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="102"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenprozent  ACE   in „Copolymer-2“   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="106"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenprozent AMMA in „Copolymer-3“   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="110"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenprozent  ACE   in „Copolymer-3“   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="139"/>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="145"/>
         <source>Invalid value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="162"/>
         <source>Session file created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdatei angelegt.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>another computer</source>
-        <translation type="unfinished">einem anderen Rechner</translation>
+        <translation>einem anderen Rechner</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation type="unfinished">dem Rechner „%1“</translation>
+        <translation>dem Rechner „%1“</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="170"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung %1 ist auf %2 geöffnet.<byte value="xd"/>
+Ihre Datei wurde nicht ersetzt.<byte value="xd"/>
+Bitten Sie die Studierenden, sich dort zuerst abzumelden.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="185"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei der Sitzung %1 existiert, ist aber als Sitzung nicht lesbar.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="193"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung %1 existiert bereits, und darin wurde schon gearbeitet.<byte value="xd"/>
+Beim Ersetzen geht diese Arbeit verloren.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="197"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung %1 existiert bereits; darin wurde noch nicht gearbeitet.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="202"/>
         <source><byte value="xd"/>
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Ersetzen?</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="243"/>
         <source>Text record creation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textprotokoll konnte nicht erstellt werden.</translation>
     </message>
 </context>
 </TS>

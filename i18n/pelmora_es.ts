@@ -6,38 +6,38 @@
     <message>
         <location filename="../app/report_workbook.cpp" line="23"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="24"/>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="25"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbancia</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="26"/>
         <source>Transmittance</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitancia</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="33"/>
         <source>Report</source>
         <comment>the label of the date and time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="34"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="35"/>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiante</translation>
     </message>
 </context>
 <context>
@@ -46,103 +46,103 @@
         <location filename="../screens/preparation_screen.cpp" line="20"/>
         <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="76"/>
         <source>Dosing speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. de adición</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Slow to Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta a rápida</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="91"/>
         <location filename="../screens/preparation_screen.cpp" line="115"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="102"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="120"/>
         <source>Add solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir disolvente</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>Volume = 0.00 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen = 0.00 %</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="143"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Preparación de disoluciones</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="162"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tamaño de matraz</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="169"/>
         <source>Weigh Solute (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesar soluto (mg)</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Add solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir soluto</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Weight = 0.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa = 0.00</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="188"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="190"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="191"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y volver</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="274"/>
         <source>Solution - </source>
-        <translation type="unfinished"></translation>
+        <translation>Disolución - </translation>
     </message>
 </context>
 <context>
@@ -151,24 +151,26 @@
         <location filename="../app/common.cpp" line="177"/>
         <location filename="../app/common.cpp" line="198"/>
         <source>File creation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el archivo.</translation>
     </message>
     <message>
         <location filename="../app/common.cpp" line="186"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión se ha abierto en otro ordenador desde que este la guardó por última vez.<byte value="xd"/>
+Este paso no se ha guardado, para conservar el trabajo hecho allí.<byte value="xd"/>
+Cierre la sesión aquí y continúe donde la sesión está abierta.</translation>
     </message>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="132"/>
         <source>Volumetric flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Matraz aforado</translation>
     </message>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="140"/>
         <source>solid on the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>sólido en el suelo</translation>
     </message>
 </context>
 <context>
@@ -176,7 +178,7 @@ Log Out here and go on where the session is open.</source>
     <message>
         <location filename="../screens/f05_export.cpp" line="172"/>
         <source>Excel workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -184,7 +186,7 @@ Log Out here and go on where the session is open.</source>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="39"/>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="86"/>
@@ -206,230 +208,250 @@ Single Wavelength:
 
 This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.
 You can select different integaration times to improve the precision of the measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar muestra / Cargar referencia:
+
+Estos botones colocan una cubeta con líquido en el espectrómetro de absorción.
+Con &quot;Cargar referencia&quot; la cubeta contiene el disolvente, que en este experimento es
+tolueno. Con &quot;Cargar muestra&quot; se carga la disolución hecha en la etapa de preparación
+de disoluciones.
+
+Barrido espectral:
+
+Permite medir el espectro de absorción de la cubeta cargada. Si se mide una disolución de
+referencia, esta se restará de las medidas posteriores de muestra para corregir la absorbancia
+de la cubeta y del disolvente. Si no, los valores de absorbancia de referencia serán cero,
+lo que equivale a usar aire como referencia.
+
+Longitud de onda fija:
+
+Permite seguir una sola longitud de onda y examinar la absorbancia y la transmitancia.
+Puede elegir distintos tiempos de integración para mejorar la precisión de las medidas.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="117"/>
         <source>Quarv - Pelmora - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Medida</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="143"/>
         <source>Load Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar muestra</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="144"/>
         <source>Load Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar referencia</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="145"/>
         <source>Wavelength Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido espectral</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="146"/>
         <source>Single Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda fija</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="152"/>
         <source>Lamps On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámparas on/off</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="154"/>
         <source> Ultraviolet</source>
-        <translation type="unfinished"></translation>
+        <translation> Ultravioleta</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="156"/>
         <source> Visible</source>
-        <translation type="unfinished"></translation>
+        <translation> Visible</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="159"/>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de temperatura</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="160"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigna</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="162"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="110"/>
         <source>DegC = 20</source>
-        <translation type="unfinished"></translation>
+        <translation>°C = 20</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="164"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="111"/>
         <source>Min: 10    Max: 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín: 10    Máx: 30</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="168"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="169"/>
         <location filename="../screens/f07_measurement.cpp" line="180"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="25"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="181"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y volver</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="189"/>
         <source>Wavelength Scan Control (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del barrido (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="192"/>
         <source>nm  to</source>
-        <translation type="unfinished"></translation>
+        <translation>nm  a</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="194"/>
         <source>nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>nm.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="197"/>
         <source>Wavelength scan range
 Min = 200,  Max = 800.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de barrido
+Mín = 200,  Máx = 800.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="199"/>
         <source>Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de barrido</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="202"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="206"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="209"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="212"/>
         <source>Measurement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medida</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="215"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbancia</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="219"/>
         <source>Transmittance</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitancia</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="223"/>
         <source>Cursor (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="226"/>
         <source>Abs = 0.0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="227"/>
         <source>Tra = 0.0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="235"/>
         <source>Scan from (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido desde (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="236"/>
         <source>Scan to (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido hasta (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="238"/>
         <source>Cursor down 0.5 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar cursor 0.5 nm</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="239"/>
         <source>Cursor up 0.5 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir cursor 0.5 nm</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="240"/>
         <source>Spectrum plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del espectro</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="28"/>
         <source>AMMP</source>
-        <translation type="unfinished"></translation>
+        <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="30"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="32"/>
         <source>Copolymer-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-1</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="34"/>
         <source>Copolymer-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-2</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="36"/>
         <source>Copolymer-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-3</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="196"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia no medida.<byte value="xd"/>
+¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="211"/>
         <source>Reference / Toluene</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia / Tolueno</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="217"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una o más lámparas están apagadas.<byte value="xd"/>
+¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
@@ -437,57 +459,57 @@ Are you sure you want to continue?</source>
         <location filename="../screens/f07_measurement_scan.cpp" line="42"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="120"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="264"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede medir por debajo del rango de la referencia.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="278"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede medir por encima del rango de la referencia.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="91"/>
         <source>Abs = </source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="92"/>
         <source>Tra = </source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="95"/>
         <source>Cursor at %1 nm, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor en %1 nm, %2, %3</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="28"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="31"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
         <source>Error in wavelength values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en las longitudes de onda.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="114"/>
         <source>DegC: </source>
-        <translation type="unfinished"></translation>
+        <translation>°C: </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="132"/>
         <source>Not available for this experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en este experimento</translation>
     </message>
 </context>
 <context>
@@ -495,33 +517,33 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="22"/>
         <source>AMMP</source>
-        <translation type="unfinished"></translation>
+        <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="24"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="33"/>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilución</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="36"/>
         <location filename="../screens/f06_makesolution.cpp" line="75"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrasar matraz</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="62"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tamaño de matraz</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="68"/>
         <source>Pipette Stock Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipetear disolución madre</translation>
     </message>
 </context>
 <context>
@@ -529,34 +551,36 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="26"/>
         <source>Copolymer-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-%1</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="47"/>
         <source>The level is outside the 20% to 80% range.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel está fuera del rango del 20% al 80%.<byte value="xd"/>
+¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="50"/>
         <source>The delay time is less than 40 hours.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de espera es inferior a 40 horas.<byte value="xd"/>
+¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="56"/>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolución</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="59"/>
         <source>Half Fill Flask (approx.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Llenar a la mitad (aprox.)</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="68"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="108"/>
@@ -567,42 +591,48 @@ Are you sure?</source>
    (4) Wait 48 hours.
    (5) Fiinish filling the flask.
 See experiment script for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las muestras de polímero tardan en disolverse.
+   (1) Elija el tamaño del matraz.
+   (2) Pese el polímero en polvo.
+   (3) Llene el matraz hasta la mitad.
+   (4) Espere 48 horas.
+   (5) Termine de enrasar el matraz.
+Vea el guion de la práctica para más detalles.</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="122"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrasar matraz</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="131"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="146"/>
         <source>HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="150"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="151"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="152"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="208"/>
         <source> hours and minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> horas y minutos</translation>
     </message>
 </context>
 <context>
@@ -610,34 +640,36 @@ See experiment script for more details.</source>
     <message>
         <location filename="../screens/f03_session.cpp" line="26"/>
         <source>Invalid Student Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de estudiante no válido.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="31"/>
         <source>another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>otro ordenador</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="32"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="35"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión ya está abierta en %1.<byte value="xd"/>
+Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
+Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasados %2 %3.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="41"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="41"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="44"/>
@@ -652,246 +684,264 @@ Your work is saved after every step. Export writes your spectra to a file for a 
 Supervisors
 
 Supervisor Login leads to the creation of session files, one for each student or group, with its own reference, password and label percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiantes
+
+Escriba la referencia de la sesión y la contraseña que le dio su supervisor y pulse Acceso estudiante.
+
+Siga los pasos en orden: elija un material, prepare su disolución madre (solo AMMP y Acenafteno), luego elija un número de medida, prepare esa disolución y mida su espectro. Ir inicia un paso, Ver muestra uno terminado, Borrar lo deshace.
+
+Su trabajo se guarda tras cada paso. Exportar escribe sus espectros en un archivo para hoja de cálculo.
+
+Supervisores
+
+Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiante o grupo, cada uno con su referencia, contraseña y porcentajes de marcador.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="113"/>
         <source>prepare the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>preparar la disolución madre</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="114"/>
         <source>view the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>ver la disolución madre</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="115"/>
         <source>delete the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar la disolución madre</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="116"/>
         <source>prepare the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>preparar la disolución</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="117"/>
         <source>view the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>ver la disolución</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="118"/>
         <source>delete the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar la disolución</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="119"/>
         <source>measure the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>medir el espectro</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="120"/>
         <source>view the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>ver el espectro</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="121"/>
         <source>delete the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar el espectro</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="122"/>
         <source>open the export screen</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir la pantalla de exportación</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="123"/>
         <source>erase all data of the session</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar todos los datos de la sesión</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the student&apos;s session</source>
-        <translation type="unfinished"></translation>
+        <translation>terminar la sesión del estudiante</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="125"/>
         <source>end the program</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar el programa</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="138"/>
         <source>Quarv - Pelmora - Session Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Control de sesión</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="154"/>
         <source>Session reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia de sesión:</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="155"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="156"/>
         <source>Student name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del estudiante:</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="167"/>
         <source>Supervisor Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso supervisor</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="168"/>
         <source>Student Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso estudiante</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="173"/>
         <source>Step 1 - Select the material</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1 - Elija el material</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="176"/>
         <source>AMMP</source>
-        <translation type="unfinished"></translation>
+        <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="176"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="176"/>
         <source>Copolymer-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-1</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="177"/>
         <source>Copolymer-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-2</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="177"/>
         <source>Copolymer-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-3</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="181"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2 - Prepare una disolución madre (solo acenafteno / antraceno)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="184"/>
         <source>Stock solution prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolución madre preparada</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="185"/>
         <location filename="../screens/f03_session.cpp" line="194"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="186"/>
         <location filename="../screens/f03_session.cpp" line="195"/>
         <location filename="../screens/f03_session.cpp" line="199"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="187"/>
         <location filename="../screens/f03_session.cpp" line="196"/>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="190"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="192"/>
         <source>Measurement number (01 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="193"/>
         <source>Solution prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolución preparada</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Spectrum measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro medido</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="208"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="209"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="210"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="336"/>
         <source>Invalid Supervisor Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de supervisor no válido.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="431"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto reiniciará la disolución madre. También borrará<byte value="xd"/>
+todas las medidas hechas con la disolución madre.<byte value="xd"/>
+¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="440"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto borrará la disolución. También borrará<byte value="xd"/>
+toda medida hecha con la disolución.<byte value="xd"/>
+¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="449"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto borrará las medidas<byte value="xd"/>
+¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="456"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto borrará todos los datos.<byte value="xd"/>
+¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="464"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto terminará su sesión.<byte value="xd"/>
+¿Está seguro?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="478"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto cerrará el programa.<byte value="xd"/>
+¿Está seguro?</translation>
     </message>
 </context>
 <context>
@@ -899,30 +949,33 @@ Are you sure?</source>
     <message>
         <location filename="../screens/f01_splash.cpp" line="14"/>
         <source>Quarv Limited - Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv Limited - Pelmora</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="21"/>
         <source>Quarv Limited
 Pelmora
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv Limited
+Pelmora
+Versión %1</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="25"/>
         <source>Loading :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando :</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="40"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
-        <translation type="unfinished"></translation>
+        <translation>La ley de Beer-Lambert y la determinación del contenido
+de marcador aromático en un polímero sintético</translation>
     </message>
     <message>
         <location filename="../screens/logo.cpp" line="131"/>
         <source>UV-Vis absorption</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorción UV-Vis</translation>
     </message>
 </context>
 <context>
@@ -930,133 +983,139 @@ aromatic label loading in a synthetic polymer</source>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="47"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Pantalla del supervisor</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="51"/>
         <source>Generate session file</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo de sesión</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="52"/>
         <source>Save Text Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="56"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="68"/>
         <source>Supervisor Session Creation Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación de sesiones (supervisor)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="72"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede crear una sesión distinta para cada estudiante o grupo de estudiantes que
+realice el experimento. Para crear un archivo de sesión, rellene el formulario inferior
+y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="82"/>
         <source>Session reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia de sesión</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="85"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="87"/>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del estudiante</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="93"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique los porcentajes en masa de los marcadores aromáticos</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="97"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en masa de AMMA en &quot;Copolymer-1&quot;   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="102"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en masa de  ACE   en &quot;Copolymer-2&quot;   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="106"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en masa de AMMA en &quot;Copolymer-3&quot;   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="110"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en masa de  ACE   en &quot;Copolymer-3&quot;   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="139"/>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="145"/>
         <source>Invalid value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor no válido.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="162"/>
         <source>Session file created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>otro ordenador</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="170"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión %1 está abierta en %2.<byte value="xd"/>
+Su archivo no se ha sustituido.<byte value="xd"/>
+Pida al estudiante que antes cierre allí la sesión.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="185"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe un archivo de la sesión %1, pero no se puede leer como sesión.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="193"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión %1 ya existe y su estudiante ha trabajado en ella.<byte value="xd"/>
+Si se sustituye, se borrará ese trabajo.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="197"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión %1 ya existe; aún no se ha trabajado en ella.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="202"/>
         <source><byte value="xd"/>
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+¿Sustituirla?</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="243"/>
         <source>Text record creation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el registro de texto.</translation>
     </message>
 </context>
 </TS>

@@ -6,38 +6,38 @@
     <message>
         <location filename="../app/report_workbook.cpp" line="23"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="24"/>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="25"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbance</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="26"/>
         <source>Transmittance</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmittance</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="33"/>
         <source>Report</source>
         <comment>the label of the date and time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="34"/>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <location filename="../app/report_workbook.cpp" line="35"/>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Étudiant</translation>
     </message>
 </context>
 <context>
@@ -46,103 +46,103 @@
         <location filename="../screens/preparation_screen.cpp" line="20"/>
         <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="76"/>
         <source>Dosing speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d'ajout</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Slow to Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente à rapide</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="91"/>
         <location filename="../screens/preparation_screen.cpp" line="115"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="102"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="120"/>
         <source>Add solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout solvant</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>Volume = 0.00 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume = 0.00 %</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="143"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Préparation des solutions</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="162"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la fiole</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="169"/>
         <source>Weigh Solute (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesée du soluté (mg)</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Add solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout soluté</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Weight = 0.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse = 0.00</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="188"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="190"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="191"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreg. et retour</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="274"/>
         <source>Solution - </source>
-        <translation type="unfinished"></translation>
+        <translation>Solution - </translation>
     </message>
 </context>
 <context>
@@ -151,24 +151,26 @@
         <location filename="../app/common.cpp" line="177"/>
         <location filename="../app/common.cpp" line="198"/>
         <source>File creation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
         <location filename="../app/common.cpp" line="186"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session a été ouverte sur un autre ordinateur depuis le dernier enregistrement ici.<byte value="xd"/>
+Cette étape n'a pas été enregistrée, pour conserver le travail fait là-bas.<byte value="xd"/>
+Déconnectez-vous ici et continuez là où la session est ouverte.</translation>
     </message>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="132"/>
         <source>Volumetric flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiole jaugée</translation>
     </message>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="140"/>
         <source>solid on the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>solide au sol</translation>
     </message>
 </context>
 <context>
@@ -176,7 +178,7 @@ Log Out here and go on where the session is open.</source>
     <message>
         <location filename="../screens/f05_export.cpp" line="172"/>
         <source>Excel workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -184,7 +186,7 @@ Log Out here and go on where the session is open.</source>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="39"/>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="86"/>
@@ -206,230 +208,250 @@ Single Wavelength:
 
 This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.
 You can select different integaration times to improve the precision of the measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger échantillon / Charger référence :
+
+Ces boutons placent une cuve contenant un liquide dans le spectromètre d'absorption.
+Pour « Charger référence », la cuve contient le solvant, ici le
+toluène. Pour « Charger échantillon », la solution préparée lors de l'étape de préparation
+est chargée.
+
+Balayage spectral :
+
+Mesure le spectre d'absorption de la cuve chargée. Si une solution de référence
+est mesurée, elle est soustraite des mesures suivantes de l'échantillon pour corriger
+l'absorbance de la cuve et du solvant. Sinon, l'absorbance de référence vaut zéro,
+ce qui revient à utiliser l'air comme référence.
+
+Longueur d'onde fixe :
+
+Permet de suivre une seule longueur d'onde et d'examiner l'absorbance et la transmittance.
+Différents temps d'intégration améliorent la précision des mesures.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="117"/>
         <source>Quarv - Pelmora - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Mesure</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="143"/>
         <source>Load Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger échantillon</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="144"/>
         <source>Load Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger référence</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="145"/>
         <source>Wavelength Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage spectral</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="146"/>
         <source>Single Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d'onde fixe</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="152"/>
         <source>Lamps On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampes marche/arrêt</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="154"/>
         <source> Ultraviolet</source>
-        <translation type="unfinished"></translation>
+        <translation> Ultraviolet</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="156"/>
         <source> Visible</source>
-        <translation type="unfinished"></translation>
+        <translation> Visible</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="159"/>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulation de température</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="160"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="162"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="110"/>
         <source>DegC = 20</source>
-        <translation type="unfinished"></translation>
+        <translation>°C = 20</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="164"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="111"/>
         <source>Min: 10    Max: 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Min : 10    Max : 30</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="168"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="169"/>
         <location filename="../screens/f07_measurement.cpp" line="180"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="25"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="181"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreg. et retour</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="189"/>
         <source>Wavelength Scan Control (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du balayage (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="192"/>
         <source>nm  to</source>
-        <translation type="unfinished"></translation>
+        <translation>nm  à</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="194"/>
         <source>nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>nm.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="197"/>
         <source>Wavelength scan range
 Min = 200,  Max = 800.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de balayage
+Min = 200,  Max = 800.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="199"/>
         <source>Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de balayage</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="202"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="206"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="209"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="212"/>
         <source>Measurement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de mesure</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="215"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbance</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="219"/>
         <source>Transmittance</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmittance</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="223"/>
         <source>Cursor (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="226"/>
         <source>Abs = 0.0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="227"/>
         <source>Tra = 0.0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="235"/>
         <source>Scan from (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer de (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="236"/>
         <source>Scan to (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer à (nm)</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="238"/>
         <source>Cursor down 0.5 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur -0,5 nm</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="239"/>
         <source>Cursor up 0.5 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur +0,5 nm</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="240"/>
         <source>Spectrum plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé du spectre</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="28"/>
         <source>AMMP</source>
-        <translation type="unfinished"></translation>
+        <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="30"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="32"/>
         <source>Copolymer-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-1</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="34"/>
         <source>Copolymer-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-2</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="36"/>
         <source>Copolymer-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-3</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="196"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence non mesurée.<byte value="xd"/>
+Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="211"/>
         <source>Reference / Toluene</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence / Toluène</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="217"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ou plusieurs lampes sont éteintes.<byte value="xd"/>
+Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
@@ -437,57 +459,57 @@ Are you sure you want to continue?</source>
         <location filename="../screens/f07_measurement_scan.cpp" line="42"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="120"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="264"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure impossible sous la plage de longueurs d'onde de la référence.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="278"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure impossible au-dessus de la plage de longueurs d'onde de la référence.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="91"/>
         <source>Abs = </source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="92"/>
         <source>Tra = </source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="95"/>
         <source>Cursor at %1 nm, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur à %1 nm, %2, %3</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="28"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="31"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
         <source>Error in wavelength values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans les longueurs d'onde.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="114"/>
         <source>DegC: </source>
-        <translation type="unfinished"></translation>
+        <translation>°C : </translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="132"/>
         <source>Not available for this experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible pour cette expérience</translation>
     </message>
 </context>
 <context>
@@ -495,33 +517,33 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="22"/>
         <source>AMMP</source>
-        <translation type="unfinished"></translation>
+        <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="24"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="33"/>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilution</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="36"/>
         <location filename="../screens/f06_makesolution.cpp" line="75"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir la fiole</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="62"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la fiole</translation>
     </message>
     <message>
         <location filename="../screens/f06_makesolution.cpp" line="68"/>
         <source>Pipette Stock Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeter la solution mère</translation>
     </message>
 </context>
 <context>
@@ -529,34 +551,36 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="26"/>
         <source>Copolymer-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-%1</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="47"/>
         <source>The level is outside the 20% to 80% range.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau est hors de la plage 20 % à 80 %.<byte value="xd"/>
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="50"/>
         <source>The delay time is less than 40 hours.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps d'attente est inférieur à 40 heures.<byte value="xd"/>
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="56"/>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="59"/>
         <source>Half Fill Flask (approx.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir à moitié (env.)</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="68"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="108"/>
@@ -567,42 +591,48 @@ Are you sure?</source>
    (4) Wait 48 hours.
    (5) Fiinish filling the flask.
 See experiment script for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les polymères ont besoin de temps pour se dissoudre.
+   (1) Choisir la taille de la fiole.
+   (2) Peser la poudre de polymère.
+   (3) Remplir la fiole à moitié.
+   (4) Attendre 48 heures.
+   (5) Finir de remplir la fiole.
+Voir le protocole pour plus de détails.</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="122"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir la fiole</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="131"/>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendre</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="146"/>
         <source>HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="150"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="151"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="152"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="208"/>
         <source> hours and minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> heures et minutes</translation>
     </message>
 </context>
 <context>
@@ -610,34 +640,36 @@ See experiment script for more details.</source>
     <message>
         <location filename="../screens/f03_session.cpp" line="26"/>
         <source>Invalid Student Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion étudiant invalide.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="31"/>
         <source>another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre ordinateur</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="32"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l'ordinateur « %1 »</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="35"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session est déjà ouverte sur %1.<byte value="xd"/>
+Déconnectez-vous d'abord là-bas, puis connectez-vous ici.<byte value="xd"/>
+Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après %2 %3.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="41"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="41"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="44"/>
@@ -652,246 +684,264 @@ Your work is saved after every step. Export writes your spectra to a file for a 
 Supervisors
 
 Supervisor Login leads to the creation of session files, one for each student or group, with its own reference, password and label percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étudiants
+
+Saisissez la référence de session et le mot de passe donnés par votre encadrant, puis cliquez sur Connexion étudiant.
+
+Suivez les étapes dans l'ordre : choisissez un produit, préparez sa solution mère (AMMP et acénaphtène seulement), puis choisissez un numéro de mesure, préparez cette solution et mesurez son spectre. Aller lance une étape, Voir affiche une étape terminée, Suppr. l'annule.
+
+Votre travail est enregistré après chaque étape. Exporter écrit vos spectres dans un fichier pour tableur.
+
+Encadrants
+
+Connexion encadrant mène à la création des fichiers de session, un par étudiant ou groupe, avec sa référence, son mot de passe et ses pourcentages de marqueur.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="113"/>
         <source>prepare the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>préparer la solution mère</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="114"/>
         <source>view the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>voir la solution mère</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="115"/>
         <source>delete the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer la solution mère</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="116"/>
         <source>prepare the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>préparer la solution</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="117"/>
         <source>view the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>voir la solution</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="118"/>
         <source>delete the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer la solution</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="119"/>
         <source>measure the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>mesurer le spectre</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="120"/>
         <source>view the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>voir le spectre</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="121"/>
         <source>delete the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer le spectre</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="122"/>
         <source>open the export screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir l'écran d'export</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="123"/>
         <source>erase all data of the session</source>
-        <translation type="unfinished"></translation>
+        <translation>effacer toutes les données de la session</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the student&apos;s session</source>
-        <translation type="unfinished"></translation>
+        <translation>terminer la session de l'étudiant</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="125"/>
         <source>end the program</source>
-        <translation type="unfinished"></translation>
+        <translation>quitter le programme</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="138"/>
         <source>Quarv - Pelmora - Session Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Gestion de session</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="154"/>
         <source>Session reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de session :</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="155"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="156"/>
         <source>Student name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l'étudiant :</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="167"/>
         <source>Supervisor Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion encadrant</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="168"/>
         <source>Student Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion étudiant</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="173"/>
         <source>Step 1 - Select the material</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 - Choisir le produit</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="176"/>
         <source>AMMP</source>
-        <translation type="unfinished"></translation>
+        <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="176"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="176"/>
         <source>Copolymer-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-1</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="177"/>
         <source>Copolymer-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-2</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="177"/>
         <source>Copolymer-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Copolymer-3</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="181"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 - Préparer une solution mère (acénaphtène / anthracène seulement)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="184"/>
         <source>Stock solution prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution mère préparée</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="185"/>
         <location filename="../screens/f03_session.cpp" line="194"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="186"/>
         <location filename="../screens/f03_session.cpp" line="195"/>
         <location filename="../screens/f03_session.cpp" line="199"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="187"/>
         <location filename="../screens/f03_session.cpp" line="196"/>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="190"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="192"/>
         <source>Measurement number (01 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="193"/>
         <source>Solution prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution préparée</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Spectrum measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectre mesuré</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="208"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="209"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="210"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="336"/>
         <source>Invalid Supervisor Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion encadrant invalide.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="431"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution mère sera réinitialisée. Toutes les mesures<byte value="xd"/>
+faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="440"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution sera supprimée, ainsi que toute<byte value="xd"/>
+mesure faite avec cette solution.<byte value="xd"/>
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="449"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures seront supprimées.<byte value="xd"/>
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="456"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les données seront effacées.<byte value="xd"/>
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="464"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session va se terminer.<byte value="xd"/>
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="478"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme va se fermer.<byte value="xd"/>
+Êtes-vous sûr ?</translation>
     </message>
 </context>
 <context>
@@ -899,30 +949,33 @@ Are you sure?</source>
     <message>
         <location filename="../screens/f01_splash.cpp" line="14"/>
         <source>Quarv Limited - Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv Limited - Pelmora</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="21"/>
         <source>Quarv Limited
 Pelmora
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv Limited
+Pelmora
+Version %1</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="25"/>
         <source>Loading :</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement :</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="40"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
-        <translation type="unfinished"></translation>
+        <translation>La loi de Beer-Lambert et la détermination du taux
+de marqueur aromatique dans un polymère de synthèse</translation>
     </message>
     <message>
         <location filename="../screens/logo.cpp" line="131"/>
         <source>UV-Vis absorption</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorption UV-Vis</translation>
     </message>
 </context>
 <context>
@@ -930,133 +983,139 @@ aromatic label loading in a synthetic polymer</source>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="47"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarv - Pelmora - Écran encadrant</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="51"/>
         <source>Generate session file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer fichier de session</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="52"/>
         <source>Save Text Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en texte</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="56"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="68"/>
         <source>Supervisor Session Creation Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de création de session (encadrant)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="72"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une session différente peut être créée pour chaque étudiant ou groupe réalisant
+l'expérience. Pour créer un fichier de session, remplissez le formulaire ci-dessous
+puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="82"/>
         <source>Session reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de session</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="85"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="87"/>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l'étudiant</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="93"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer les pourcentages massiques des marqueurs aromatiques</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="97"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique d'AMMA dans « Copolymer-1 »   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="102"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique d'ACE   dans « Copolymer-2 »   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="106"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique d'AMMA dans « Copolymer-3 »   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="110"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique d'ACE   dans « Copolymer-3 »   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="139"/>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier invalide.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="145"/>
         <source>Invalid value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur invalide.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="162"/>
         <source>Session file created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de session créé.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre ordinateur</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l'ordinateur « %1 »</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="170"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session %1 est ouverte sur %2.<byte value="xd"/>
+Son fichier n'a pas été remplacé.<byte value="xd"/>
+Demandez à l'étudiant de s'y déconnecter d'abord.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="185"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de la session %1 existe mais ne peut pas être lu comme session.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="193"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session %1 existe déjà et l'étudiant y a déjà travaillé.<byte value="xd"/>
+La remplacer efface ce travail.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="197"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session %1 existe déjà ; aucun travail n'y a encore été fait.</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="202"/>
         <source><byte value="xd"/>
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+La remplacer ?</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="243"/>
         <source>Text record creation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du relevé texte.</translation>
     </message>
 </context>
 </TS>
