@@ -643,17 +643,17 @@ Details siehe Versuchsanleitung.</translation>
         <translation>Ungültige Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="31"/>
+        <location filename="../screens/f03_session.cpp" line="131"/>
         <source>another computer</source>
         <translation>einem anderen Rechner</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="32"/>
+        <location filename="../screens/f03_session.cpp" line="132"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>dem Rechner „%1“</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="35"/>
+        <location filename="../screens/f03_session.cpp" line="33"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
@@ -662,17 +662,17 @@ Melden Sie sich dort zuerst ab, dann hier an.<byte value="xd"/>
 Wurde jener Rechner ohne Abmelden ausgeschaltet, öffnet sich die Sitzung wieder nach %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="39"/>
         <source>minute</source>
         <translation>Minute</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="39"/>
         <source>minutes</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="44"/>
+        <location filename="../screens/f03_session.cpp" line="42"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -697,208 +697,208 @@ Betreuung
 Die Betreuer-Anmeldung führt zum Anlegen der Sitzungsdateien, eine für jede Person oder Gruppe, mit eigener Kennung, eigenem Passwort und eigenen Markierungsanteilen.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="111"/>
         <source>prepare the stock solution</source>
         <translation>Stammlösung ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>view the stock solution</source>
         <translation>Stammlösung ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>delete the stock solution</source>
         <translation>Stammlösung verwerfen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>prepare the solution</source>
         <translation>Messlösung ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>view the solution</source>
         <translation>Messlösung ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>delete the solution</source>
         <translation>Messlösung verwerfen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>measure the spectrum</source>
         <translation>Spektrum aufnehmen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>view the spectrum</source>
         <translation>Spektrum ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>delete the spectrum</source>
         <translation>Spektrum löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>open the export screen</source>
         <translation>Exportfenster öffnen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>erase all data of the session</source>
         <translation>alle Daten der Sitzung löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="124"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>end the student&apos;s session</source>
         <translation>Sitzung der Studierenden beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="125"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>end the program</source>
         <translation>Programm beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="138"/>
+        <location filename="../screens/f03_session.cpp" line="141"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Sitzungssteuerung</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="154"/>
+        <location filename="../screens/f03_session.cpp" line="157"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="155"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="156"/>
+        <location filename="../screens/f03_session.cpp" line="159"/>
         <source>Student name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="167"/>
+        <location filename="../screens/f03_session.cpp" line="170"/>
         <source>Supervisor Login</source>
         <translation>Betreuung</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="168"/>
+        <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Student Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="173"/>
+        <location filename="../screens/f03_session.cpp" line="176"/>
         <source>Step 1 - Select the material</source>
         <translation>Schritt 1 - Substanz auswählen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="184"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Schritt 2 - Stammlösung ansetzen (nur Acenaphthen / Anthracen)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="184"/>
+        <location filename="../screens/f03_session.cpp" line="187"/>
         <source>Stock solution prepared</source>
         <translation>Stammlösung angesetzt</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="185"/>
-        <location filename="../screens/f03_session.cpp" line="194"/>
-        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="188"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
         <source>Go</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
-        <location filename="../screens/f03_session.cpp" line="195"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="189"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
-        <location filename="../screens/f03_session.cpp" line="196"/>
-        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="193"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Schritt 3 - Messlösung ansetzen und Absorption messen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Solution prepared</source>
         <translation>Messlösung angesetzt</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
         <source>Spectrum measured</source>
         <translation>Spektrum aufgenommen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="208"/>
+        <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="209"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Reset</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="210"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="336"/>
+        <location filename="../screens/f03_session.cpp" line="339"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültige Betreuer-Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="431"/>
+        <location filename="../screens/f03_session.cpp" line="434"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -907,7 +907,7 @@ alle Messungen mit dieser Stammlösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="440"/>
+        <location filename="../screens/f03_session.cpp" line="443"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -916,28 +916,28 @@ die Messung mit dieser Lösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="449"/>
+        <location filename="../screens/f03_session.cpp" line="452"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Die Messungen werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="456"/>
+        <location filename="../screens/f03_session.cpp" line="459"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Alle Daten werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="464"/>
+        <location filename="../screens/f03_session.cpp" line="467"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Ihre Sitzung wird beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="478"/>
+        <location filename="../screens/f03_session.cpp" line="481"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Das Programm wird beendet.<byte value="xd"/>
@@ -1070,17 +1070,15 @@ Sie dann die Schaltfläche &lt;Sitzungsdatei erzeugen&gt;.</translation>
         <translation>Sitzungsdatei angelegt.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>another computer</source>
-        <translation>einem anderen Rechner</translation>
+        <translation type="vanished">einem anderen Rechner</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation>dem Rechner „%1“</translation>
+        <translation type="vanished">dem Rechner „%1“</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="170"/>
+        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1089,31 +1087,31 @@ Ihre Datei wurde nicht ersetzt.<byte value="xd"/>
 Bitten Sie die Studierenden, sich dort zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="185"/>
+        <location filename="../screens/f04_supervisor.cpp" line="183"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Eine Datei der Sitzung %1 existiert, ist aber als Sitzung nicht lesbar.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="192"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>Die Sitzung %1 existiert bereits, und darin wurde schon gearbeitet.<byte value="xd"/>
 Beim Ersetzen geht diese Arbeit verloren.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="197"/>
+        <location filename="../screens/f04_supervisor.cpp" line="196"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>Die Sitzung %1 existiert bereits; darin wurde noch nicht gearbeitet.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="202"/>
+        <location filename="../screens/f04_supervisor.cpp" line="201"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 Ersetzen?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="243"/>
+        <location filename="../screens/f04_supervisor.cpp" line="242"/>
         <source>Text record creation failed.</source>
         <translation>Textprotokoll konnte nicht erstellt werden.</translation>
     </message>

@@ -643,17 +643,17 @@ Vea el guion de la práctica para más detalles.</translation>
         <translation>Acceso de estudiante no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="31"/>
+        <location filename="../screens/f03_session.cpp" line="131"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="32"/>
+        <location filename="../screens/f03_session.cpp" line="132"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="35"/>
+        <location filename="../screens/f03_session.cpp" line="33"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
@@ -662,17 +662,17 @@ Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
 Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasados %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="39"/>
         <source>minute</source>
         <translation>minuto</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="39"/>
         <source>minutes</source>
         <translation>minutos</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="44"/>
+        <location filename="../screens/f03_session.cpp" line="42"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -697,208 +697,208 @@ Supervisores
 Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiante o grupo, cada uno con su referencia, contraseña y porcentajes de marcador.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="111"/>
         <source>prepare the stock solution</source>
         <translation>preparar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>view the stock solution</source>
         <translation>ver la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>delete the stock solution</source>
         <translation>borrar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>prepare the solution</source>
         <translation>preparar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>view the solution</source>
         <translation>ver la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>delete the solution</source>
         <translation>borrar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>measure the spectrum</source>
         <translation>medir el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>view the spectrum</source>
         <translation>ver el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>delete the spectrum</source>
         <translation>borrar el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>open the export screen</source>
         <translation>abrir la pantalla de exportación</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>erase all data of the session</source>
         <translation>borrar todos los datos de la sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="124"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>end the student&apos;s session</source>
         <translation>terminar la sesión del estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="125"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>end the program</source>
         <translation>cerrar el programa</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="138"/>
+        <location filename="../screens/f03_session.cpp" line="141"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="154"/>
+        <location filename="../screens/f03_session.cpp" line="157"/>
         <source>Session reference:</source>
         <translation>Referencia de sesión:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="155"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="156"/>
+        <location filename="../screens/f03_session.cpp" line="159"/>
         <source>Student name:</source>
         <translation>Nombre del estudiante:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="167"/>
+        <location filename="../screens/f03_session.cpp" line="170"/>
         <source>Supervisor Login</source>
         <translation>Acceso supervisor</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="168"/>
+        <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Student Login</source>
         <translation>Acceso estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="173"/>
+        <location filename="../screens/f03_session.cpp" line="176"/>
         <source>Step 1 - Select the material</source>
         <translation>Paso 1 - Elija el material</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="184"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Paso 2 - Prepare una disolución madre (solo acenafteno / antraceno)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="184"/>
+        <location filename="../screens/f03_session.cpp" line="187"/>
         <source>Stock solution prepared</source>
         <translation>Disolución madre preparada</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="185"/>
-        <location filename="../screens/f03_session.cpp" line="194"/>
-        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="188"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
         <source>Go</source>
         <translation>Ir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
-        <location filename="../screens/f03_session.cpp" line="195"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="189"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
         <source>View</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
-        <location filename="../screens/f03_session.cpp" line="196"/>
-        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="193"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Paso 3 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Solution prepared</source>
         <translation>Disolución preparada</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="208"/>
+        <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="209"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Reset</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="210"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="336"/>
+        <location filename="../screens/f03_session.cpp" line="339"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de supervisor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="431"/>
+        <location filename="../screens/f03_session.cpp" line="434"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -907,7 +907,7 @@ todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="440"/>
+        <location filename="../screens/f03_session.cpp" line="443"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -916,28 +916,28 @@ toda medida hecha con la disolución.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="449"/>
+        <location filename="../screens/f03_session.cpp" line="452"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará las medidas<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="456"/>
+        <location filename="../screens/f03_session.cpp" line="459"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará todos los datos.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="464"/>
+        <location filename="../screens/f03_session.cpp" line="467"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto terminará su sesión.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="478"/>
+        <location filename="../screens/f03_session.cpp" line="481"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto cerrará el programa.<byte value="xd"/>
@@ -1070,17 +1070,15 @@ y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
         <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>another computer</source>
-        <translation>otro ordenador</translation>
+        <translation type="vanished">otro ordenador</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation>el ordenador &quot;%1&quot;</translation>
+        <translation type="vanished">el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="170"/>
+        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1089,31 +1087,31 @@ Su archivo no se ha sustituido.<byte value="xd"/>
 Pida al estudiante que antes cierre allí la sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="185"/>
+        <location filename="../screens/f04_supervisor.cpp" line="183"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Existe un archivo de la sesión %1, pero no se puede leer como sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="192"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La sesión %1 ya existe y su estudiante ha trabajado en ella.<byte value="xd"/>
 Si se sustituye, se borrará ese trabajo.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="197"/>
+        <location filename="../screens/f04_supervisor.cpp" line="196"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La sesión %1 ya existe; aún no se ha trabajado en ella.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="202"/>
+        <location filename="../screens/f04_supervisor.cpp" line="201"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 ¿Sustituirla?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="243"/>
+        <location filename="../screens/f04_supervisor.cpp" line="242"/>
         <source>Text record creation failed.</source>
         <translation>Error al crear el registro de texto.</translation>
     </message>

@@ -51,7 +51,7 @@
     <message>
         <location filename="../screens/preparation_screen.cpp" line="76"/>
         <source>Dosing speed</source>
-        <translation>Vitesse d'ajout</translation>
+        <translation>Vitesse d&apos;ajout</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="77"/>
@@ -159,7 +159,7 @@
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
         <translation>Cette session a été ouverte sur un autre ordinateur depuis le dernier enregistrement ici.<byte value="xd"/>
-Cette étape n'a pas été enregistrée, pour conserver le travail fait là-bas.<byte value="xd"/>
+Cette étape n&apos;a pas été enregistrée, pour conserver le travail fait là-bas.<byte value="xd"/>
 Déconnectez-vous ici et continuez là où la session est ouverte.</translation>
     </message>
     <message>
@@ -210,22 +210,22 @@ This allows you to monitor a single wavelength and  examine the absorbance and t
 You can select different integaration times to improve the precision of the measurements.</source>
         <translation>Charger échantillon / Charger référence :
 
-Ces boutons placent une cuve contenant un liquide dans le spectromètre d'absorption.
+Ces boutons placent une cuve contenant un liquide dans le spectromètre d&apos;absorption.
 Pour « Charger référence », la cuve contient le solvant, ici le
-toluène. Pour « Charger échantillon », la solution préparée lors de l'étape de préparation
+toluène. Pour « Charger échantillon », la solution préparée lors de l&apos;étape de préparation
 est chargée.
 
 Balayage spectral :
 
-Mesure le spectre d'absorption de la cuve chargée. Si une solution de référence
-est mesurée, elle est soustraite des mesures suivantes de l'échantillon pour corriger
-l'absorbance de la cuve et du solvant. Sinon, l'absorbance de référence vaut zéro,
-ce qui revient à utiliser l'air comme référence.
+Mesure le spectre d&apos;absorption de la cuve chargée. Si une solution de référence
+est mesurée, elle est soustraite des mesures suivantes de l&apos;échantillon pour corriger
+l&apos;absorbance de la cuve et du solvant. Sinon, l&apos;absorbance de référence vaut zéro,
+ce qui revient à utiliser l&apos;air comme référence.
 
-Longueur d'onde fixe :
+Longueur d&apos;onde fixe :
 
-Permet de suivre une seule longueur d'onde et d'examiner l'absorbance et la transmittance.
-Différents temps d'intégration améliorent la précision des mesures.</translation>
+Permet de suivre une seule longueur d&apos;onde et d&apos;examiner l&apos;absorbance et la transmittance.
+Différents temps d&apos;intégration améliorent la précision des mesures.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="117"/>
@@ -250,7 +250,7 @@ Différents temps d'intégration améliorent la précision des mesures.</transla
     <message>
         <location filename="../screens/f07_measurement.cpp" line="146"/>
         <source>Single Wavelength</source>
-        <translation>Longueur d'onde fixe</translation>
+        <translation>Longueur d&apos;onde fixe</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="152"/>
@@ -464,12 +464,12 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="264"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
-        <translation>Mesure impossible sous la plage de longueurs d'onde de la référence.</translation>
+        <translation>Mesure impossible sous la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="278"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
-        <translation>Mesure impossible au-dessus de la plage de longueurs d'onde de la référence.</translation>
+        <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_plot.cpp" line="91"/>
@@ -499,7 +499,7 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
         <source>Error in wavelength values.</source>
-        <translation>Erreur dans les longueurs d'onde.</translation>
+        <translation>Erreur dans les longueurs d&apos;onde.</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement_scan.cpp" line="114"/>
@@ -564,7 +564,7 @@ Are you sure?</source>
         <location filename="../screens/f08_makesolution_2.cpp" line="50"/>
         <source>The delay time is less than 40 hours.<byte value="xd"/>
 Are you sure?</source>
-        <translation>Le temps d'attente est inférieur à 40 heures.<byte value="xd"/>
+        <translation>Le temps d&apos;attente est inférieur à 40 heures.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
@@ -643,36 +643,36 @@ Voir le protocole pour plus de détails.</translation>
         <translation>Connexion étudiant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="31"/>
+        <location filename="../screens/f03_session.cpp" line="131"/>
         <source>another computer</source>
         <translation>un autre ordinateur</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="32"/>
+        <location filename="../screens/f03_session.cpp" line="132"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation>l'ordinateur « %1 »</translation>
+        <translation>l&apos;ordinateur « %1 »</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="35"/>
+        <location filename="../screens/f03_session.cpp" line="33"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
         <translation>Cette session est déjà ouverte sur %1.<byte value="xd"/>
-Déconnectez-vous d'abord là-bas, puis connectez-vous ici.<byte value="xd"/>
+Déconnectez-vous d&apos;abord là-bas, puis connectez-vous ici.<byte value="xd"/>
 Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="39"/>
         <source>minute</source>
         <translation>minute</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="39"/>
         <source>minutes</source>
         <translation>minutes</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="44"/>
+        <location filename="../screens/f03_session.cpp" line="42"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -688,7 +688,7 @@ Supervisor Login leads to the creation of session files, one for each student or
 
 Saisissez la référence de session et le mot de passe donnés par votre encadrant, puis cliquez sur Connexion étudiant.
 
-Suivez les étapes dans l'ordre : choisissez un produit, préparez sa solution mère (AMMP et acénaphtène seulement), puis choisissez un numéro de mesure, préparez cette solution et mesurez son spectre. Aller lance une étape, Voir affiche une étape terminée, Suppr. l'annule.
+Suivez les étapes dans l&apos;ordre : choisissez un produit, préparez sa solution mère (AMMP et acénaphtène seulement), puis choisissez un numéro de mesure, préparez cette solution et mesurez son spectre. Aller lance une étape, Voir affiche une étape terminée, Suppr. l&apos;annule.
 
 Votre travail est enregistré après chaque étape. Exporter écrit vos spectres dans un fichier pour tableur.
 
@@ -697,208 +697,208 @@ Encadrants
 Connexion encadrant mène à la création des fichiers de session, un par étudiant ou groupe, avec sa référence, son mot de passe et ses pourcentages de marqueur.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="111"/>
         <source>prepare the stock solution</source>
         <translation>préparer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>view the stock solution</source>
         <translation>voir la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>delete the stock solution</source>
         <translation>supprimer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>prepare the solution</source>
         <translation>préparer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>view the solution</source>
         <translation>voir la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>delete the solution</source>
         <translation>supprimer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>measure the spectrum</source>
         <translation>mesurer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>view the spectrum</source>
         <translation>voir le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>delete the spectrum</source>
         <translation>supprimer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>open the export screen</source>
-        <translation>ouvrir l'écran d'export</translation>
+        <translation>ouvrir l&apos;écran d&apos;export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>erase all data of the session</source>
         <translation>effacer toutes les données de la session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="124"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>end the student&apos;s session</source>
-        <translation>terminer la session de l'étudiant</translation>
+        <translation>terminer la session de l&apos;étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="125"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>end the program</source>
         <translation>quitter le programme</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="138"/>
+        <location filename="../screens/f03_session.cpp" line="141"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="154"/>
+        <location filename="../screens/f03_session.cpp" line="157"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="155"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="156"/>
+        <location filename="../screens/f03_session.cpp" line="159"/>
         <source>Student name:</source>
-        <translation>Nom de l'étudiant :</translation>
+        <translation>Nom de l&apos;étudiant :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="167"/>
+        <location filename="../screens/f03_session.cpp" line="170"/>
         <source>Supervisor Login</source>
         <translation>Connexion encadrant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="168"/>
+        <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Student Login</source>
         <translation>Connexion étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="173"/>
+        <location filename="../screens/f03_session.cpp" line="176"/>
         <source>Step 1 - Select the material</source>
         <translation>Étape 1 - Choisir le produit</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="184"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Étape 2 - Préparer une solution mère (acénaphtène / anthracène seulement)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="184"/>
+        <location filename="../screens/f03_session.cpp" line="187"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="185"/>
-        <location filename="../screens/f03_session.cpp" line="194"/>
-        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="188"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
         <source>Go</source>
         <translation>Aller</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
-        <location filename="../screens/f03_session.cpp" line="195"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="189"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
         <source>View</source>
         <translation>Voir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
-        <location filename="../screens/f03_session.cpp" line="196"/>
-        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="193"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Étape 3 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Solution prepared</source>
         <translation>Solution préparée</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="208"/>
+        <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="209"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Reset</source>
         <translation>Réinit.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="210"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="336"/>
+        <location filename="../screens/f03_session.cpp" line="339"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Connexion encadrant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="431"/>
+        <location filename="../screens/f03_session.cpp" line="434"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -907,7 +907,7 @@ faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="440"/>
+        <location filename="../screens/f03_session.cpp" line="443"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -916,28 +916,28 @@ mesure faite avec cette solution.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="449"/>
+        <location filename="../screens/f03_session.cpp" line="452"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures seront supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="456"/>
+        <location filename="../screens/f03_session.cpp" line="459"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données seront effacées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="464"/>
+        <location filename="../screens/f03_session.cpp" line="467"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="478"/>
+        <location filename="../screens/f03_session.cpp" line="481"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>
@@ -1011,7 +1011,7 @@ de marqueur aromatique dans un polymère de synthèse</translation>
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
         <translation>Une session différente peut être créée pour chaque étudiant ou groupe réalisant
-l'expérience. Pour créer un fichier de session, remplissez le formulaire ci-dessous
+l&apos;expérience. Pour créer un fichier de session, remplissez le formulaire ci-dessous
 puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
     </message>
     <message>
@@ -1027,7 +1027,7 @@ puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="87"/>
         <source>Student name</source>
-        <translation>Nom de l'étudiant</translation>
+        <translation>Nom de l&apos;étudiant</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="93"/>
@@ -1037,22 +1037,22 @@ puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="97"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
-        <translation>Pourcentage massique d'AMMA dans « Copolymer-1 »   (0.1 - 3.0)</translation>
+        <translation>Pourcentage massique d&apos;AMMA dans « Copolymer-1 »   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="102"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
-        <translation>Pourcentage massique d'ACE   dans « Copolymer-2 »   (0.1 - 3.0)</translation>
+        <translation>Pourcentage massique d&apos;ACE   dans « Copolymer-2 »   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="106"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation>Pourcentage massique d'AMMA dans « Copolymer-3 »   (0.1 - 3.0)</translation>
+        <translation>Pourcentage massique d&apos;AMMA dans « Copolymer-3 »   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="110"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation>Pourcentage massique d'ACE   dans « Copolymer-3 »   (0.1 - 3.0)</translation>
+        <translation>Pourcentage massique d&apos;ACE   dans « Copolymer-3 »   (0.1 - 3.0)</translation>
     </message>
     <message>
         <location filename="../screens/f04_supervisor.cpp" line="139"/>
@@ -1070,50 +1070,48 @@ puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
         <translation>Fichier de session créé.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>another computer</source>
-        <translation>un autre ordinateur</translation>
+        <translation type="vanished">un autre ordinateur</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>the computer &quot;%1&quot;</source>
-        <translation>l'ordinateur « %1 »</translation>
+        <translation type="vanished">l&apos;ordinateur « %1 »</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="170"/>
+        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
         <translation>La session %1 est ouverte sur %2.<byte value="xd"/>
-Son fichier n'a pas été remplacé.<byte value="xd"/>
-Demandez à l'étudiant de s'y déconnecter d'abord.</translation>
+Son fichier n&apos;a pas été remplacé.<byte value="xd"/>
+Demandez à l&apos;étudiant de s&apos;y déconnecter d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="185"/>
+        <location filename="../screens/f04_supervisor.cpp" line="183"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Un fichier de la session %1 existe mais ne peut pas être lu comme session.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="192"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
-        <translation>La session %1 existe déjà et l'étudiant y a déjà travaillé.<byte value="xd"/>
+        <translation>La session %1 existe déjà et l&apos;étudiant y a déjà travaillé.<byte value="xd"/>
 La remplacer efface ce travail.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="197"/>
+        <location filename="../screens/f04_supervisor.cpp" line="196"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
-        <translation>La session %1 existe déjà ; aucun travail n'y a encore été fait.</translation>
+        <translation>La session %1 existe déjà ; aucun travail n&apos;y a encore été fait.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="202"/>
+        <location filename="../screens/f04_supervisor.cpp" line="201"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 La remplacer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="243"/>
+        <location filename="../screens/f04_supervisor.cpp" line="242"/>
         <source>Text record creation failed.</source>
         <translation>Échec de la création du relevé texte.</translation>
     </message>

@@ -28,8 +28,6 @@ const char* const InvalidStudentLogin =
 // `staleIn`: how long the other seat's lock must stay untouched before it is taken
 // over, counted from the first refusal, so a student who keeps trying sees it shrink.
 QString SessionOpenElsewhere(const QString& host, std::chrono::seconds staleIn) {
-    const QString computer = host.isEmpty() ? TFRMSC::tr("another computer")
-                                            : TFRMSC::tr("the computer \"%1\"").arg(host);
     const auto minutes =
         std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::minutes>(staleIn).count());
     return TFRMSC::tr(
@@ -37,7 +35,7 @@ QString SessionOpenElsewhere(const QString& host, std::chrono::seconds staleIn) 
                "Log Out there first, then log in here.\r\n"
                "If that computer was switched off without logging out, the session opens "
                "again after %2 %3.")
-        .arg(computer, QString::number(minutes),
+        .arg(ComputerHoldingSession(host), QString::number(minutes),
              minutes == 1 ? TFRMSC::tr("minute") : TFRMSC::tr("minutes"));
 }
 
@@ -128,6 +126,11 @@ void ExplainControls(TFRMSC& s) {
 }
 
 }  // namespace
+
+QString ComputerHoldingSession(const QString& host) {
+    return host.isEmpty() ? TFRMSC::tr("another computer")
+                          : TFRMSC::tr("the computer \"%1\"").arg(host);
+}
 
 QValidator::State UpperCaseValidator::validate(QString& input, int& position) const {
     input = input.toUpper();

@@ -101,4 +101,8 @@ private:
     void FinishDelete();
 };
 
+// The computer that has a session open, as the messages name it: "the computer "LAB-7""
+// or, when its lock does not say, "another computer".
+QString ComputerHoldingSession(const QString& host);
+
 }  // namespace pelmora

@@ -165,12 +165,10 @@ void TFRMSU::Button1Click() {
 }
 
 QString TFRMSU::SessionOpenMessage(const QString& host) const {
-    const QString computer = host.isEmpty() ? TFRMSU::tr("another computer")
-                                            : TFRMSU::tr("the computer \"%1\"").arg(host);
     return TFRMSU::tr(
                "The session %1 is open on %2.\r\nIts file was not replaced.\r\n"
                "Ask the student to Log Out there first.")
-        .arg(EditB1->text(), computer);
+        .arg(EditB1->text(), ComputerHoldingSession(host));
 }
 
 // A reference typed by mistake must not wipe another student's session: an existing
@@ -185,11 +183,12 @@ bool TFRMSU::ReplacementConfirmed(const QString& path) const {
         state = TFRMSU::tr("A file of the session %1 exists but cannot be read as a session.")
                     .arg(reference);
     } else {
-        const FolderEntry entry = LookAt(path);
+        // The read's identity carries the whole file's size.
         const SessionSummary summary = SummariseSession(
             std::string_view(existing.bytes.constData(),
                              static_cast<std::size_t>(existing.bytes.size())),
-            static_cast<std::uint64_t>(entry.identity.size), SessionRecord.SessionReference.str());
+            static_cast<std::uint64_t>(existing.identity.size),
+            SessionRecord.SessionReference.str());
         state = HoldsWork(summary) ? TFRMSU::tr(
                                          "The session %1 already exists, and its student has done "
                                          "work in it.\r\nReplacing it erases that work.")
