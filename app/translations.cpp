@@ -28,25 +28,28 @@ QStringList BuiltInLanguages() {
     return codes;
 }
 
-void Install(const QString& file, const QString& folder = QString()) {
+bool Install(const QString& file, const QString& folder = QString()) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(file, folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 }  // namespace
 
-QString InstallTranslations() {
-    const QString code = ChooseLanguage(ResolveLanguageSetting().code,
-                                        QLocale::system().uiLanguages(), BuiltInLanguages());
-    if (code == QLatin1String("en"))
-        return code;
+bool InstallCatalogue(const QString& code) {
     // Qt's texts come from the distribution (qt6-translations-l10n); without them the
     // standard buttons stay English and the program still runs.
     Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    Install(CatalogueOf(code));
+    return Install(CatalogueOf(code));
+}
+
+QString InstallTranslations() {
+    const QString code = ChooseLanguage(ResolveLanguageSetting().code,
+                                        QLocale::system().uiLanguages(), BuiltInLanguages());
+    if (code != QLatin1String("en"))
+        InstallCatalogue(code);
     return code;
 }
 

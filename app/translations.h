@@ -10,4 +10,8 @@ namespace pelmora {
 // English needs neither: the texts in the sources are English.
 QString InstallTranslations();
 
+// Loads the program's catalogue of `code` and Qt's own, whether or not the language is
+// offered to users yet; false when the program has no catalogue of that language.
+bool InstallCatalogue(const QString& code);
+
 }  // namespace pelmora

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
+#include "app/translations.h"
 #include "screens/f01_splash.h"
 #include "screens/screens.h"
 
@@ -15,6 +17,14 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A screen test may run in another language: its catalogue is loaded before the
+    // screens are made, as the program loads it at start.
+    const QString language = qEnvironmentVariable("PELMORA_TEST_LANGUAGE");
+    if (!language.isEmpty() && language != QLatin1String("en") &&
+        !pelmora::InstallCatalogue(language)) {
+        std::fprintf(stderr, "No catalogue of the language %s\n", qPrintable(language));
+        return 1;
+    }
     pelmora::CreateScreens();
     // Tests drive the splash timer by hand.
     pelmora::FRMSP->Timer1->stop();
