@@ -41,6 +41,9 @@ void Install(const QString& file, const QString& folder = QString()) {
 QString InstallTranslations() {
     const QString code = ChooseLanguage(ResolveLanguageSetting().code,
                                         QLocale::system().uiLanguages(), BuiltInLanguages());
+    // Numbers on the screens follow their language, not the desktop's regional
+    // settings: English screens on a German desktop keep the decimal point.
+    QLocale::setDefault(QLocale(code));
     if (code == QLatin1String("en"))
         return code;
     // Qt's texts come from the distribution (qt6-translations-l10n); without them the

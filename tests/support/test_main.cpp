@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include "screens/f01_splash.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // English screens write numbers as English does on a desktop of any language, as the
+    // program sets it up; a test that installs a catalogue sets its own language.
+    QLocale::setDefault(QLocale(QLocale::English));
     pelmora::CreateScreens();
     // Tests drive the splash timer by hand.
     pelmora::FRMSP->Timer1->stop();
