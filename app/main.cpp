@@ -5,6 +5,7 @@
 
 #include "app/application_icon.h"
 #include "app/common.h"
+#include "app/sessions_folder_message.h"
 #include "app/settings/sessions_folder.h"
 #include "app/translations.h"
 #include "model/random.h"

@@ -48,6 +48,9 @@ bool InstallCatalogue(const QString& code) {
 QString InstallTranslations() {
     const QString code = ChooseLanguage(ResolveLanguageSetting().code,
                                         QLocale::system().uiLanguages(), BuiltInLanguages());
+    // Numbers on the screens follow their language, not the desktop's regional
+    // settings: English screens on a German desktop keep the decimal point.
+    QLocale::setDefault(QLocale(code));
     if (code != QLatin1String("en"))
         InstallCatalogue(code);
     return code;

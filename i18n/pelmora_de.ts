@@ -43,104 +43,132 @@
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="20"/>
-        <location filename="../screens/preparation_screen.cpp" line="25"/>
+        <location filename="../screens/preparation_screen.cpp" line="21"/>
+        <location filename="../screens/preparation_screen.cpp" line="26"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="76"/>
+        <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Dosing speed</source>
         <translation>Dosiertempo</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow to Fast</source>
         <translation>Langsam - Schnell</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="80"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="91"/>
-        <location filename="../screens/preparation_screen.cpp" line="115"/>
+        <location filename="../screens/preparation_screen.cpp" line="92"/>
+        <location filename="../screens/preparation_screen.cpp" line="116"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="102"/>
+        <location filename="../screens/preparation_screen.cpp" line="103"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="120"/>
+        <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>Add solvent</source>
         <translation>Zugeben</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
-        <source>Volume = 0.00 %</source>
-        <translation>Volumen = 0.00 %</translation>
+        <location filename="../screens/preparation_screen.cpp" line="142"/>
+        <source>Weight = %1</source>
+        <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="143"/>
+        <location filename="../screens/preparation_screen.cpp" line="146"/>
+        <source>Volume = %1 %</source>
+        <translation>Volumen = %1 %</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="150"/>
+        <source>You need to select a flask size.</source>
+        <translation>Bitte eine Kolbengröße wählen.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="154"/>
+        <source>You need to select a pipette volume.</source>
+        <translation>Bitte ein Pipettenvolumen wählen.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="333"/>
+        <source>You need more than 1.0 ml.</source>
+        <translation>Es wird mehr als 1,0 ml benötigt.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="373"/>
+        <source>You need more than 1.0 mg.</source>
+        <translation>Es wird mehr als 1,0 mg benötigt.</translation>
+    </message>
+    <message>
+        <source>Volume = 0.00 %</source>
+        <translation type="vanished">Volumen = 0.00 %</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="160"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Lösungen ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="176"/>
         <source>Material</source>
         <translation>Substanz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="162"/>
+        <location filename="../screens/preparation_screen.cpp" line="179"/>
         <source>Select Flask Size</source>
         <translation>Kolbengröße wählen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="169"/>
+        <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Weigh Solute (mg)</source>
         <translation>Einwaage (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="170"/>
+        <location filename="../screens/preparation_screen.cpp" line="187"/>
         <source>Add solute</source>
         <translation>Einwiegen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Weight = 0.00</source>
-        <translation>Masse = 0.00</translation>
+        <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="203"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="188"/>
+        <location filename="../screens/preparation_screen.cpp" line="205"/>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="190"/>
+        <location filename="../screens/preparation_screen.cpp" line="207"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="191"/>
+        <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Save and Return</source>
         <translation>Speichern, zurück</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="274"/>
+        <location filename="../screens/preparation_screen.cpp" line="291"/>
         <source>Solution - </source>
         <translation>Lösung - </translation>
     </message>
@@ -163,22 +191,137 @@ Dieser Schritt wurde nicht gespeichert, damit die Arbeit dort erhalten bleibt.<b
 Melden Sie sich hier ab und arbeiten Sie dort weiter, wo die Sitzung offen ist.</translation>
     </message>
     <message>
-        <location filename="../screens/flask_drawing.cpp" line="132"/>
+        <location filename="../screens/flask_drawing.cpp" line="43"/>
+        <source>liquid below the neck</source>
+        <translation>Flüssigkeit unterhalb des Halses</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="45"/>
+        <source>liquid in the neck</source>
+        <translation>Flüssigkeit im Hals</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="47"/>
+        <source>liquid at or above the mark</source>
+        <translation>Flüssigkeit an oder über der Eichmarke</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="51"/>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="147"/>
         <source>Volumetric flask</source>
         <translation>Maßkolben</translation>
     </message>
     <message>
-        <location filename="../screens/flask_drawing.cpp" line="140"/>
+        <location filename="../screens/flask_drawing.cpp" line="155"/>
         <source>solid on the floor</source>
         <translation>Feststoff am Boden</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="8"/>
+        <source>The session files cannot be reached: %1.</source>
+        <translation>Die Sitzungsdateien sind nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="10"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Bis der Ordner wieder da ist, kann keine Sitzung geöffnet oder gespeichert werden. Bitte sagen Sie der Person Bescheid, die diesen Rechner betreut.</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="14"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Pelmora cannot tell where the session files are and ends now. Please tell the person who looks after this computer.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Pelmora weiß nicht, wo die Sitzungsdateien liegen, und wird jetzt beendet. Bitte sagen Sie der Person Bescheid, die diesen Rechner betreut.</translation>
     </message>
 </context>
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="172"/>
+        <location filename="../screens/f05_export.cpp" line="25"/>
+        <source>AMMP</source>
+        <translation>AMMP</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="26"/>
+        <source>Acenaphthene</source>
+        <translation>Acenaphthen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="27"/>
+        <source>Copolymer-1</source>
+        <translation>Copolymer-1</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="28"/>
+        <source>Copolymer-2</source>
+        <translation>Copolymer-2</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="29"/>
+        <source>Coolymer-3</source>
+        <translation>Copolymer-3</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="59"/>
+        <source>Quarv - Pelmora - Export</source>
+        <translation>Quarv - Pelmora - Export</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="62"/>
+        <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
+files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>Mit der Exportfunktion lassen sich die Daten der einzelnen Messungen ausgeben. Es können „.txt“- oder „.csv“-
+Dateien gespeichert werden; „.csv“ öffnet jede Tabellenkalkulation. Messungen ankreuzen, dann &lt;Export&gt; drücken.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="105"/>
+        <source>Select all</source>
+        <translation>Alle wählen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="106"/>
+        <source>Clear all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="107"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="108"/>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="176"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation>Tabelle / CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="176"/>
+        <source>Text file (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="177"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="197"/>
+        <source>Report creation failed.</source>
+        <translation>Bericht konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +446,7 @@ Verschiedene Integrationszeiten erhöhen die Präzision der Messungen.</translat
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="25"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
@@ -375,14 +518,12 @@ Min = 200,  Max = 800.</translation>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="226"/>
         <source>Abs = 0.0000</source>
-        <translation>Abs = 0.0000</translation>
+        <translation type="vanished">Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="227"/>
         <source>Tra = 0.0000</source>
-        <translation>Tra = 0.0000</translation>
+        <translation type="vanished">Tra = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="235"/>
@@ -456,8 +597,8 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="42"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="120"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -472,42 +613,42 @@ Trotzdem fortfahren?</translation>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="91"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="92"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="60"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="95"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="104"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Cursor bei %1 nm, %2, %3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="28"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="29"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="31"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="32"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="45"/>
         <source>Error in wavelength values.</source>
         <translation>Fehlerhafte Wellenlängenwerte.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="114"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="115"/>
         <source>DegC: </source>
         <translation>°C: </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="132"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="133"/>
         <source>Not available for this experiment</source>
         <translation>In diesem Versuch nicht verfügbar</translation>
     </message>
@@ -981,32 +1122,32 @@ des aromatischen Markierungsanteils eines Polymers</translation>
 <context>
     <name>pelmora::TFRMSU</name>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="47"/>
+        <location filename="../screens/f04_supervisor.cpp" line="48"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
         <translation>Quarv - Pelmora - Betreuung</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="51"/>
+        <location filename="../screens/f04_supervisor.cpp" line="52"/>
         <source>Generate session file</source>
         <translation>Sitzungsdatei erzeugen</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="52"/>
+        <location filename="../screens/f04_supervisor.cpp" line="53"/>
         <source>Save Text Record</source>
         <translation>Protokoll speichern</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="56"/>
+        <location filename="../screens/f04_supervisor.cpp" line="57"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="68"/>
+        <location filename="../screens/f04_supervisor.cpp" line="69"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Sitzungen anlegen (Betreuung)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="72"/>
+        <location filename="../screens/f04_supervisor.cpp" line="73"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -1015,57 +1156,57 @@ angelegt werden. Füllen Sie dazu die Angaben im Formular unten aus und drücken
 Sie dann die Schaltfläche &lt;Sitzungsdatei erzeugen&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="82"/>
+        <location filename="../screens/f04_supervisor.cpp" line="83"/>
         <source>Session reference</source>
         <translation>Sitzungskennung</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="85"/>
+        <location filename="../screens/f04_supervisor.cpp" line="86"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="87"/>
+        <location filename="../screens/f04_supervisor.cpp" line="88"/>
         <source>Student name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="93"/>
+        <location filename="../screens/f04_supervisor.cpp" line="94"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
         <translation>Massenanteile der aromatischen Markierungen angeben</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="97"/>
+        <location filename="../screens/f04_supervisor.cpp" line="98"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
-        <translation>Massenprozent AMMA in „Copolymer-1“   (0.1 - 3.0)</translation>
+        <translation>Massenprozent AMMA in „Copolymer-1“   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="102"/>
+        <location filename="../screens/f04_supervisor.cpp" line="103"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
-        <translation>Massenprozent  ACE   in „Copolymer-2“   (0.1 - 3.0)</translation>
+        <translation>Massenprozent  ACE   in „Copolymer-2“   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="106"/>
+        <location filename="../screens/f04_supervisor.cpp" line="107"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation>Massenprozent AMMA in „Copolymer-3“   (0.1 - 3.0)</translation>
+        <translation>Massenprozent AMMA in „Copolymer-3“   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="110"/>
+        <location filename="../screens/f04_supervisor.cpp" line="111"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation>Massenprozent  ACE   in „Copolymer-3“   (0.1 - 3.0)</translation>
+        <translation>Massenprozent  ACE   in „Copolymer-3“   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="139"/>
+        <location filename="../screens/f04_supervisor.cpp" line="140"/>
         <source>Invalid filename.</source>
         <translation>Ungültiger Dateiname.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="145"/>
+        <location filename="../screens/f04_supervisor.cpp" line="146"/>
         <source>Invalid value.</source>
         <translation>Ungültiger Wert.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="162"/>
+        <location filename="../screens/f04_supervisor.cpp" line="163"/>
         <source>Session file created.</source>
         <translation>Sitzungsdatei angelegt.</translation>
     </message>
@@ -1078,7 +1219,7 @@ Sie dann die Schaltfläche &lt;Sitzungsdatei erzeugen&gt;.</translation>
         <translation type="vanished">dem Rechner „%1“</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="168"/>
+        <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1087,31 +1228,31 @@ Ihre Datei wurde nicht ersetzt.<byte value="xd"/>
 Bitten Sie die Studierenden, sich dort zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="183"/>
+        <location filename="../screens/f04_supervisor.cpp" line="184"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Eine Datei der Sitzung %1 existiert, ist aber als Sitzung nicht lesbar.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="192"/>
+        <location filename="../screens/f04_supervisor.cpp" line="193"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>Die Sitzung %1 existiert bereits, und darin wurde schon gearbeitet.<byte value="xd"/>
 Beim Ersetzen geht diese Arbeit verloren.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="196"/>
+        <location filename="../screens/f04_supervisor.cpp" line="197"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>Die Sitzung %1 existiert bereits; darin wurde noch nicht gearbeitet.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="201"/>
+        <location filename="../screens/f04_supervisor.cpp" line="202"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 Ersetzen?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="242"/>
+        <location filename="../screens/f04_supervisor.cpp" line="244"/>
         <source>Text record creation failed.</source>
         <translation>Textprotokoll konnte nicht erstellt werden.</translation>
     </message>

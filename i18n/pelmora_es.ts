@@ -43,104 +43,132 @@
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="20"/>
-        <location filename="../screens/preparation_screen.cpp" line="25"/>
+        <location filename="../screens/preparation_screen.cpp" line="21"/>
+        <location filename="../screens/preparation_screen.cpp" line="26"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="76"/>
+        <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Dosing speed</source>
         <translation>Vel. de adición</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow to Fast</source>
         <translation>Lenta a rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="80"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="91"/>
-        <location filename="../screens/preparation_screen.cpp" line="115"/>
+        <location filename="../screens/preparation_screen.cpp" line="92"/>
+        <location filename="../screens/preparation_screen.cpp" line="116"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="102"/>
+        <location filename="../screens/preparation_screen.cpp" line="103"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="120"/>
+        <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>Add solvent</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
-        <source>Volume = 0.00 %</source>
-        <translation>Volumen = 0.00 %</translation>
+        <location filename="../screens/preparation_screen.cpp" line="142"/>
+        <source>Weight = %1</source>
+        <translation>Masa = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="143"/>
+        <location filename="../screens/preparation_screen.cpp" line="146"/>
+        <source>Volume = %1 %</source>
+        <translation>Volumen = %1 %</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="150"/>
+        <source>You need to select a flask size.</source>
+        <translation>Debe elegir un tamaño de matraz.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="154"/>
+        <source>You need to select a pipette volume.</source>
+        <translation>Debe elegir un volumen de pipeta.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="333"/>
+        <source>You need more than 1.0 ml.</source>
+        <translation>Se necesita más de 1,0 ml.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="373"/>
+        <source>You need more than 1.0 mg.</source>
+        <translation>Se necesita más de 1,0 mg.</translation>
+    </message>
+    <message>
+        <source>Volume = 0.00 %</source>
+        <translation type="vanished">Volumen = 0.00 %</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="160"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="176"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="162"/>
+        <location filename="../screens/preparation_screen.cpp" line="179"/>
         <source>Select Flask Size</source>
         <translation>Elegir tamaño de matraz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="169"/>
+        <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="170"/>
+        <location filename="../screens/preparation_screen.cpp" line="187"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Weight = 0.00</source>
-        <translation>Masa = 0.00</translation>
+        <translation type="vanished">Masa = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="203"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="188"/>
+        <location filename="../screens/preparation_screen.cpp" line="205"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="190"/>
+        <location filename="../screens/preparation_screen.cpp" line="207"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="191"/>
+        <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="274"/>
+        <location filename="../screens/preparation_screen.cpp" line="291"/>
         <source>Solution - </source>
         <translation>Disolución - </translation>
     </message>
@@ -163,22 +191,137 @@ Este paso no se ha guardado, para conservar el trabajo hecho allí.<byte value="
 Cierre la sesión aquí y continúe donde la sesión está abierta.</translation>
     </message>
     <message>
-        <location filename="../screens/flask_drawing.cpp" line="132"/>
+        <location filename="../screens/flask_drawing.cpp" line="43"/>
+        <source>liquid below the neck</source>
+        <translation>líquido por debajo del cuello</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="45"/>
+        <source>liquid in the neck</source>
+        <translation>líquido en el cuello</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="47"/>
+        <source>liquid at or above the mark</source>
+        <translation>líquido en el aforo o por encima</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="51"/>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="147"/>
         <source>Volumetric flask</source>
         <translation>Matraz aforado</translation>
     </message>
     <message>
-        <location filename="../screens/flask_drawing.cpp" line="140"/>
+        <location filename="../screens/flask_drawing.cpp" line="155"/>
         <source>solid on the floor</source>
         <translation>sólido en el suelo</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="8"/>
+        <source>The session files cannot be reached: %1.</source>
+        <translation>No se puede acceder a los archivos de sesión: %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="10"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+No se puede abrir ni guardar ninguna sesión hasta que la carpeta esté disponible. Avise a la persona que se ocupa de este ordenador.</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="14"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Pelmora cannot tell where the session files are and ends now. Please tell the person who looks after this computer.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la persona que se ocupa de este ordenador.</translation>
     </message>
 </context>
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="172"/>
+        <location filename="../screens/f05_export.cpp" line="25"/>
+        <source>AMMP</source>
+        <translation>AMMP</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="26"/>
+        <source>Acenaphthene</source>
+        <translation>Acenafteno</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="27"/>
+        <source>Copolymer-1</source>
+        <translation>Copolymer-1</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="28"/>
+        <source>Copolymer-2</source>
+        <translation>Copolymer-2</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="29"/>
+        <source>Coolymer-3</source>
+        <translation>Copolymer-3</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="59"/>
+        <source>Quarv - Pelmora - Export</source>
+        <translation>Quarv - Pelmora - Exportación</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="62"/>
+        <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
+files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>La exportación permite guardar los datos de las distintas medidas. Se pueden guardar archivos &quot;.txt&quot; o &quot;.csv&quot;;
+los &quot;.csv&quot; se abren en una hoja de cálculo. Marque las medidas y pulse &lt;Exportar&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="105"/>
+        <source>Select all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="106"/>
+        <source>Clear all</source>
+        <translation>Quitar todo</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="107"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="108"/>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="176"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation>Hoja de cálculo / CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="176"/>
+        <source>Text file (*.txt)</source>
+        <translation>Archivo de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="177"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Libro de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="197"/>
+        <source>Report creation failed.</source>
+        <translation>Error al crear el informe.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +446,7 @@ Puede elegir distintos tiempos de integración para mejorar la precisión de las
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="25"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
         <source>Scan</source>
         <translation>Barrido</translation>
     </message>
@@ -375,14 +518,12 @@ Mín = 200,  Máx = 800.</translation>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="226"/>
         <source>Abs = 0.0000</source>
-        <translation>Abs = 0.0000</translation>
+        <translation type="vanished">Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="227"/>
         <source>Tra = 0.0000</source>
-        <translation>Tra = 0.0000</translation>
+        <translation type="vanished">Tra = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="235"/>
@@ -397,12 +538,12 @@ Mín = 200,  Máx = 800.</translation>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="238"/>
         <source>Cursor down 0.5 nm</source>
-        <translation>Bajar cursor 0.5 nm</translation>
+        <translation>Bajar cursor 0,5 nm</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="239"/>
         <source>Cursor up 0.5 nm</source>
-        <translation>Subir cursor 0.5 nm</translation>
+        <translation>Subir cursor 0,5 nm</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="240"/>
@@ -456,8 +597,8 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="42"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="120"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -472,42 +613,42 @@ Are you sure you want to continue?</source>
         <translation>No se puede medir por encima del rango de la referencia.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="91"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="92"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="60"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="95"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="104"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Cursor en %1 nm, %2, %3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="28"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="29"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="31"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="32"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="45"/>
         <source>Error in wavelength values.</source>
         <translation>Error en las longitudes de onda.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="114"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="115"/>
         <source>DegC: </source>
         <translation>°C: </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="132"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="133"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>
@@ -981,32 +1122,32 @@ contenido de marcador aromático de un polímero</translation>
 <context>
     <name>pelmora::TFRMSU</name>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="47"/>
+        <location filename="../screens/f04_supervisor.cpp" line="48"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
         <translation>Quarv - Pelmora - Pantalla del supervisor</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="51"/>
+        <location filename="../screens/f04_supervisor.cpp" line="52"/>
         <source>Generate session file</source>
         <translation>Generar archivo de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="52"/>
+        <location filename="../screens/f04_supervisor.cpp" line="53"/>
         <source>Save Text Record</source>
         <translation>Guardar registro</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="56"/>
+        <location filename="../screens/f04_supervisor.cpp" line="57"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="68"/>
+        <location filename="../screens/f04_supervisor.cpp" line="69"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Creación de sesiones (supervisor)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="72"/>
+        <location filename="../screens/f04_supervisor.cpp" line="73"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -1015,57 +1156,57 @@ realice el experimento. Para crear un archivo de sesión, rellene el formulario 
 y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="82"/>
+        <location filename="../screens/f04_supervisor.cpp" line="83"/>
         <source>Session reference</source>
         <translation>Referencia de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="85"/>
+        <location filename="../screens/f04_supervisor.cpp" line="86"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="87"/>
+        <location filename="../screens/f04_supervisor.cpp" line="88"/>
         <source>Student name</source>
         <translation>Nombre del estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="93"/>
+        <location filename="../screens/f04_supervisor.cpp" line="94"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
         <translation>Indique los porcentajes en masa de los marcadores aromáticos</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="97"/>
+        <location filename="../screens/f04_supervisor.cpp" line="98"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
-        <translation>Porcentaje en masa de AMMA en &quot;Copolymer-1&quot;   (0.1 - 3.0)</translation>
+        <translation>Porcentaje en masa de AMMA en &quot;Copolymer-1&quot;   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="102"/>
+        <location filename="../screens/f04_supervisor.cpp" line="103"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
-        <translation>Porcentaje en masa de  ACE   en &quot;Copolymer-2&quot;   (0.1 - 3.0)</translation>
+        <translation>Porcentaje en masa de  ACE   en &quot;Copolymer-2&quot;   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="106"/>
+        <location filename="../screens/f04_supervisor.cpp" line="107"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation>Porcentaje en masa de AMMA en &quot;Copolymer-3&quot;   (0.1 - 3.0)</translation>
+        <translation>Porcentaje en masa de AMMA en &quot;Copolymer-3&quot;   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="110"/>
+        <location filename="../screens/f04_supervisor.cpp" line="111"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation>Porcentaje en masa de  ACE   en &quot;Copolymer-3&quot;   (0.1 - 3.0)</translation>
+        <translation>Porcentaje en masa de  ACE   en &quot;Copolymer-3&quot;   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="139"/>
+        <location filename="../screens/f04_supervisor.cpp" line="140"/>
         <source>Invalid filename.</source>
         <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="145"/>
+        <location filename="../screens/f04_supervisor.cpp" line="146"/>
         <source>Invalid value.</source>
         <translation>Valor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="162"/>
+        <location filename="../screens/f04_supervisor.cpp" line="163"/>
         <source>Session file created.</source>
         <translation>Archivo de sesión creado.</translation>
     </message>
@@ -1078,7 +1219,7 @@ y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
         <translation type="vanished">el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="168"/>
+        <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1087,31 +1228,31 @@ Su archivo no se ha sustituido.<byte value="xd"/>
 Pida al estudiante que antes cierre allí la sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="183"/>
+        <location filename="../screens/f04_supervisor.cpp" line="184"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Existe un archivo de la sesión %1, pero no se puede leer como sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="192"/>
+        <location filename="../screens/f04_supervisor.cpp" line="193"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La sesión %1 ya existe y su estudiante ha trabajado en ella.<byte value="xd"/>
 Si se sustituye, se borrará ese trabajo.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="196"/>
+        <location filename="../screens/f04_supervisor.cpp" line="197"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La sesión %1 ya existe; aún no se ha trabajado en ella.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="201"/>
+        <location filename="../screens/f04_supervisor.cpp" line="202"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 ¿Sustituirla?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="242"/>
+        <location filename="../screens/f04_supervisor.cpp" line="244"/>
         <source>Text record creation failed.</source>
         <translation>Error al crear el registro de texto.</translation>
     </message>

@@ -43,104 +43,132 @@
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="20"/>
-        <location filename="../screens/preparation_screen.cpp" line="25"/>
+        <location filename="../screens/preparation_screen.cpp" line="21"/>
+        <location filename="../screens/preparation_screen.cpp" line="26"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="76"/>
+        <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Dosing speed</source>
         <translation>Vitesse d&apos;ajout</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow to Fast</source>
         <translation>Lente à rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="80"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="91"/>
-        <location filename="../screens/preparation_screen.cpp" line="115"/>
+        <location filename="../screens/preparation_screen.cpp" line="92"/>
+        <location filename="../screens/preparation_screen.cpp" line="116"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="102"/>
+        <location filename="../screens/preparation_screen.cpp" line="103"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="120"/>
+        <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
-        <source>Volume = 0.00 %</source>
-        <translation>Volume = 0.00 %</translation>
+        <location filename="../screens/preparation_screen.cpp" line="142"/>
+        <source>Weight = %1</source>
+        <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="143"/>
+        <location filename="../screens/preparation_screen.cpp" line="146"/>
+        <source>Volume = %1 %</source>
+        <translation>Volume = %1 %</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="150"/>
+        <source>You need to select a flask size.</source>
+        <translation>Choisissez une taille de fiole.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="154"/>
+        <source>You need to select a pipette volume.</source>
+        <translation>Choisissez un volume de pipette.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="333"/>
+        <source>You need more than 1.0 ml.</source>
+        <translation>Il faut plus de 1,0 ml.</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="373"/>
+        <source>You need more than 1.0 mg.</source>
+        <translation>Il faut plus de 1,0 mg.</translation>
+    </message>
+    <message>
+        <source>Volume = 0.00 %</source>
+        <translation type="vanished">Volume = 0.00 %</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="160"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="176"/>
         <source>Material</source>
         <translation>Produit</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="162"/>
+        <location filename="../screens/preparation_screen.cpp" line="179"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="169"/>
+        <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesée du soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="170"/>
+        <location filename="../screens/preparation_screen.cpp" line="187"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>Weight = 0.00</source>
-        <translation>Masse = 0.00</translation>
+        <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="203"/>
         <source>Restart</source>
         <translation>Relancer</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="188"/>
+        <location filename="../screens/preparation_screen.cpp" line="205"/>
         <source>Repeat</source>
         <translation>Répéter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="190"/>
+        <location filename="../screens/preparation_screen.cpp" line="207"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="191"/>
+        <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="274"/>
+        <location filename="../screens/preparation_screen.cpp" line="291"/>
         <source>Solution - </source>
         <translation>Solution - </translation>
     </message>
@@ -163,22 +191,137 @@ Cette étape n&apos;a pas été enregistrée, pour conserver le travail fait là
 Déconnectez-vous ici et continuez là où la session est ouverte.</translation>
     </message>
     <message>
-        <location filename="../screens/flask_drawing.cpp" line="132"/>
+        <location filename="../screens/flask_drawing.cpp" line="43"/>
+        <source>liquid below the neck</source>
+        <translation>liquide sous le col</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="45"/>
+        <source>liquid in the neck</source>
+        <translation>liquide dans le col</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="47"/>
+        <source>liquid at or above the mark</source>
+        <translation>liquide au trait de jauge ou au-dessus</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="51"/>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location filename="../screens/flask_drawing.cpp" line="147"/>
         <source>Volumetric flask</source>
         <translation>Fiole jaugée</translation>
     </message>
     <message>
-        <location filename="../screens/flask_drawing.cpp" line="140"/>
+        <location filename="../screens/flask_drawing.cpp" line="155"/>
         <source>solid on the floor</source>
         <translation>solide au sol</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="8"/>
+        <source>The session files cannot be reached: %1.</source>
+        <translation>Les fichiers de session sont inaccessibles : %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="10"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Aucune session ne peut être ouverte ni enregistrée tant que le dossier est absent. Prévenez la personne qui s&apos;occupe de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../app/sessions_folder_message.cpp" line="14"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Pelmora cannot tell where the session files are and ends now. Please tell the person who looks after this computer.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Prévenez la personne qui s&apos;occupe de cet ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="172"/>
+        <location filename="../screens/f05_export.cpp" line="25"/>
+        <source>AMMP</source>
+        <translation>AMMP</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="26"/>
+        <source>Acenaphthene</source>
+        <translation>Acénaphtène</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="27"/>
+        <source>Copolymer-1</source>
+        <translation>Copolymer-1</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="28"/>
+        <source>Copolymer-2</source>
+        <translation>Copolymer-2</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="29"/>
+        <source>Coolymer-3</source>
+        <translation>Copolymer-3</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="59"/>
+        <source>Quarv - Pelmora - Export</source>
+        <translation>Quarv - Pelmora - Export</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="62"/>
+        <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
+files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>La fonction d&apos;export permet de sortir les données des différentes mesures. Des fichiers « .txt » ou « .csv »
+peuvent être enregistrés ; les « .csv » s&apos;ouvrent dans un tableur. Cochez les mesures, puis &lt;Exporter&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="105"/>
+        <source>Select all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="106"/>
+        <source>Clear all</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="107"/>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="108"/>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="176"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation>Tableur / fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="176"/>
+        <source>Text file (*.txt)</source>
+        <translation>Fichier texte (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="177"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Classeur Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="197"/>
+        <source>Report creation failed.</source>
+        <translation>Échec de la création du rapport.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +446,7 @@ Différents temps d&apos;intégration améliorent la précision des mesures.</tr
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="25"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
         <source>Scan</source>
         <translation>Balayer</translation>
     </message>
@@ -375,14 +518,12 @@ Min = 200,  Max = 800.</translation>
         <translation>Curseur (nm)</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="226"/>
         <source>Abs = 0.0000</source>
-        <translation>Abs = 0.0000</translation>
+        <translation type="vanished">Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="227"/>
         <source>Tra = 0.0000</source>
-        <translation>Tra = 0.0000</translation>
+        <translation type="vanished">Tra = 0.0000</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="235"/>
@@ -456,8 +597,8 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="42"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="120"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -472,42 +613,42 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="91"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="92"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="60"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="95"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="104"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Curseur à %1 nm, %2, %3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="28"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="29"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="31"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="32"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="45"/>
         <source>Error in wavelength values.</source>
         <translation>Erreur dans les longueurs d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="114"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="115"/>
         <source>DegC: </source>
         <translation>°C : </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="132"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="133"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>
@@ -981,32 +1122,32 @@ du taux de marqueur aromatique d&apos;un polymère</translation>
 <context>
     <name>pelmora::TFRMSU</name>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="47"/>
+        <location filename="../screens/f04_supervisor.cpp" line="48"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
         <translation>Quarv - Pelmora - Écran encadrant</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="51"/>
+        <location filename="../screens/f04_supervisor.cpp" line="52"/>
         <source>Generate session file</source>
         <translation>Créer fichier de session</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="52"/>
+        <location filename="../screens/f04_supervisor.cpp" line="53"/>
         <source>Save Text Record</source>
         <translation>Enregistrer en texte</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="56"/>
+        <location filename="../screens/f04_supervisor.cpp" line="57"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="68"/>
+        <location filename="../screens/f04_supervisor.cpp" line="69"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Écran de création de session (encadrant)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="72"/>
+        <location filename="../screens/f04_supervisor.cpp" line="73"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -1015,57 +1156,57 @@ l&apos;expérience. Pour créer un fichier de session, remplissez le formulaire 
 puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="82"/>
+        <location filename="../screens/f04_supervisor.cpp" line="83"/>
         <source>Session reference</source>
         <translation>Référence de session</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="85"/>
+        <location filename="../screens/f04_supervisor.cpp" line="86"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="87"/>
+        <location filename="../screens/f04_supervisor.cpp" line="88"/>
         <source>Student name</source>
         <translation>Nom de l&apos;étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="93"/>
+        <location filename="../screens/f04_supervisor.cpp" line="94"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
         <translation>Indiquer les pourcentages massiques des marqueurs aromatiques</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="97"/>
+        <location filename="../screens/f04_supervisor.cpp" line="98"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
-        <translation>Pourcentage massique d&apos;AMMA dans « Copolymer-1 »   (0.1 - 3.0)</translation>
+        <translation>Pourcentage massique d&apos;AMMA dans « Copolymer-1 »   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="102"/>
+        <location filename="../screens/f04_supervisor.cpp" line="103"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
-        <translation>Pourcentage massique d&apos;ACE   dans « Copolymer-2 »   (0.1 - 3.0)</translation>
+        <translation>Pourcentage massique d&apos;ACE   dans « Copolymer-2 »   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="106"/>
+        <location filename="../screens/f04_supervisor.cpp" line="107"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation>Pourcentage massique d&apos;AMMA dans « Copolymer-3 »   (0.1 - 3.0)</translation>
+        <translation>Pourcentage massique d&apos;AMMA dans « Copolymer-3 »   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="110"/>
+        <location filename="../screens/f04_supervisor.cpp" line="111"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
-        <translation>Pourcentage massique d&apos;ACE   dans « Copolymer-3 »   (0.1 - 3.0)</translation>
+        <translation>Pourcentage massique d&apos;ACE   dans « Copolymer-3 »   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="139"/>
+        <location filename="../screens/f04_supervisor.cpp" line="140"/>
         <source>Invalid filename.</source>
         <translation>Nom de fichier invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="145"/>
+        <location filename="../screens/f04_supervisor.cpp" line="146"/>
         <source>Invalid value.</source>
         <translation>Valeur invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="162"/>
+        <location filename="../screens/f04_supervisor.cpp" line="163"/>
         <source>Session file created.</source>
         <translation>Fichier de session créé.</translation>
     </message>
@@ -1078,7 +1219,7 @@ puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
         <translation type="vanished">l&apos;ordinateur « %1 »</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="168"/>
+        <location filename="../screens/f04_supervisor.cpp" line="169"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1087,31 +1228,31 @@ Son fichier n&apos;a pas été remplacé.<byte value="xd"/>
 Demandez à l&apos;étudiant de s&apos;y déconnecter d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="183"/>
+        <location filename="../screens/f04_supervisor.cpp" line="184"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Un fichier de la session %1 existe mais ne peut pas être lu comme session.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="192"/>
+        <location filename="../screens/f04_supervisor.cpp" line="193"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La session %1 existe déjà et l&apos;étudiant y a déjà travaillé.<byte value="xd"/>
 La remplacer efface ce travail.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="196"/>
+        <location filename="../screens/f04_supervisor.cpp" line="197"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La session %1 existe déjà ; aucun travail n&apos;y a encore été fait.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="201"/>
+        <location filename="../screens/f04_supervisor.cpp" line="202"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 La remplacer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="242"/>
+        <location filename="../screens/f04_supervisor.cpp" line="244"/>
         <source>Text record creation failed.</source>
         <translation>Échec de la création du relevé texte.</translation>
     </message>

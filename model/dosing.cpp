@@ -73,12 +73,8 @@ float DilutionFactor(std::int32_t pipetteIndex, std::int32_t flaskIndex, float l
     return static_cast<float>(ratio * (100.0L / levelPercent));
 }
 
-std::string WeightText(float weightMilligrams) {
-    return "Weight = " + FormatFixed(weightMilligrams, 4, 2);
-}
-
-std::string VolumeText(float levelPercent) {
-    return "Volume = " + FormatFixed(levelPercent, 4, 2) + " %";
+std::string ReadOutFigure(float amount) {
+    return FormatFixed(amount, 4, 2);
 }
 
 }  // namespace pelmora

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace pelmora {
 
@@ -67,14 +66,8 @@ inline float PolymerConcentration(float weight, std::int32_t flaskIndex, float l
 // valid pipette or flask the result is 0.
 float DilutionFactor(std::int32_t pipetteIndex, std::int32_t flaskIndex, float levelPercent);
 
-// The read-outs: "Weight = 12.34" and "Volume = 99.87 %" (two decimals, width 4).
-std::string WeightText(float weightMilligrams);
-std::string VolumeText(float levelPercent);
-
-// What the OK buttons answer.
-inline constexpr std::string_view NoFlaskMessage = "You need to select a flask size.";
-inline constexpr std::string_view NoPipetteMessage = "You need to select a pipette volume.";
-inline constexpr std::string_view TooLightMessage = "You need more than 1.0 mg.";
-inline constexpr std::string_view TooLittleMessage = "You need more than 1.0 ml.";
+// The figure of the weight and volume read-outs: two decimals, width 4 ("12.34",
+// "0.00"). The screens put it into their words, in their language.
+std::string ReadOutFigure(float amount);
 
 }  // namespace pelmora

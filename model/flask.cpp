@@ -107,20 +107,6 @@ FillRegion FlaskFillRegion(const FlaskVolumes& volumes, float fraction) {
     return surface <= FlaskNeckBottomRow ? FillRegion::InTheNeck : FillRegion::BelowTheNeck;
 }
 
-const char* FillRegionWords(FillRegion region) {
-    switch (region) {
-        case FillRegion::BelowTheNeck:
-            return "liquid below the neck";
-        case FillRegion::InTheNeck:
-            return "liquid in the neck";
-        case FillRegion::AtOrAboveMark:
-            return "liquid at or above the mark";
-        case FillRegion::Empty:
-            break;
-    }
-    return "empty";
-}
-
 int HeapSize(float weightMilligrams) {
     if (!(weightMilligrams > 0.0F))
         return 0;

@@ -46,8 +46,6 @@ enum class FillRegion {
     AtOrAboveMark,  // the surface touches the mark or has passed it
 };
 FillRegion FlaskFillRegion(const FlaskVolumes& volumes, float fraction);
-// "empty", "liquid below the neck", "liquid in the neck", "liquid at or above the mark".
-const char* FillRegionWords(FillRegion region);
 
 // One run of pixels on one picture row, both ends included.
 struct PixelSpan {

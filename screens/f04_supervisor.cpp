@@ -8,6 +8,7 @@
 
 #include "app/accessibility.h"
 #include "app/common.h"
+#include "app/local_numbers.h"
 #include "app/settings/session_lock.h"
 #include "app/settings/shared_folder.h"
 #include "model/session_creation.h"
@@ -120,7 +121,7 @@ void TFRMSU::ResetSupervisorScreen() {
     EditB2->clear();
     EditB3->clear();
     for (QLineEdit* edit : PercentageEdits())
-        edit->setText(QStringLiteral("1.00"));
+        edit->setText(LocalNumber("1.00"));
 }
 
 void TFRMSU::EnterSupervisorScreen() {
@@ -184,11 +185,11 @@ bool TFRMSU::ReplacementConfirmed(const QString& path) const {
                     .arg(reference);
     } else {
         // The read's identity carries the whole file's size.
-        const SessionSummary summary = SummariseSession(
-            std::string_view(existing.bytes.constData(),
-                             static_cast<std::size_t>(existing.bytes.size())),
-            static_cast<std::uint64_t>(existing.identity.size),
-            SessionRecord.SessionReference.str());
+        const SessionSummary summary =
+            SummariseSession(std::string_view(existing.bytes.constData(),
+                                              static_cast<std::size_t>(existing.bytes.size())),
+                             static_cast<std::uint64_t>(existing.identity.size),
+                             SessionRecord.SessionReference.str());
         state = HoldsWork(summary) ? TFRMSU::tr(
                                          "The session %1 already exists, and its student has done "
                                          "work in it.\r\nReplacing it erases that work.")
@@ -208,7 +209,7 @@ SessionTexts TFRMSU::TypedTexts() const {
     texts.studentName = ToRecordString(EditB3->text());
     const std::array<QLineEdit*, 4> edits = PercentageEdits();
     for (std::size_t n = 0; n < 4; ++n)
-        texts.percent[n] = edits[n]->text().toStdString();
+        texts.percent[n] = PointDecimalText(edits[n]->text());
     return texts;
 }
 
@@ -222,7 +223,7 @@ void TFRMSU::ShowStoredTexts(int percentsStored) {
     const std::array<QLineEdit*, 4> edits = PercentageEdits();
     for (int n = 1; n <= percentsStored; ++n)
         edits[static_cast<std::size_t>(n - 1)]->setText(
-            QString::fromStdString(FormatLabelPercent(SessionRecord.LabelPercent[n])));
+            LocalNumber(FormatLabelPercent(SessionRecord.LabelPercent[n])));
 }
 
 void TFRMSU::WriteTextRecord() {
@@ -230,9 +231,10 @@ void TFRMSU::WriteTextRecord() {
     fields.reference = ToRecordString(EditB1->text());
     fields.password = ToRecordString(EditB2->text());
     fields.studentName = ToRecordString(EditB3->text());
-    const std::array<QLineEdit*, 4> edits = PercentageEdits();
+    // The percentages as the session file holds them: the edits show them in the
+    // screens' language, the record is read with a decimal point in every language.
     for (std::size_t n = 0; n < 4; ++n)
-        fields.percent[n] = ToRecordString(edits[n]->text());
+        fields.percent[n] = FormatLabelPercent(SessionRecord.LabelPercent[n + 1]);
     const std::optional<QString> path = SessionFilePathFor(fields.reference, ".txt");
     const std::string text = SessionTextRecord(fields);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));

@@ -20,8 +20,13 @@ constexpr std::array<int, MaterialCount> ColumnLeft = {75, 194, 320, 410, 500};
 constexpr int FirstRowTop = 127;
 constexpr int RowPitch = 30;
 
+// Made before any catalogue is loaded: translated where they are shown.
 constexpr std::array<const char*, MaterialCount> ColumnHeadings = {
-    "AMMP", "Acenaphthene", "Copolymer-1", "Copolymer-2", "Coolymer-3"};
+    QT_TRANSLATE_NOOP("pelmora::TFRMEX", "AMMP"),
+    QT_TRANSLATE_NOOP("pelmora::TFRMEX", "Acenaphthene"),
+    QT_TRANSLATE_NOOP("pelmora::TFRMEX", "Copolymer-1"),
+    QT_TRANSLATE_NOOP("pelmora::TFRMEX", "Copolymer-2"),
+    QT_TRANSLATE_NOOP("pelmora::TFRMEX", "Coolymer-3")};
 
 QString CheckBoxName(int m, int k) {
     return QStringLiteral("CheckBox%1%2")
@@ -51,16 +56,15 @@ void FitLabelToWidth(QLabel* label, int width) {
 }  // namespace
 
 TFRMEX::TFRMEX()
-    : ScreenForm(QStringLiteral("Quarv - Pelmora - Export"), ScreenStyle{.staysOnTop = true}) {
-    LabelT1 =
-        MakeTextBlock(this, "LabelT1",
-                      QStringLiteral("The export function allows information about the various "
-                                     "measurement sections to be output. Either \".txt\" or "
-                                     "\".csv\"\n"
-                                     "files can be saved. The \".csv\" files can be read by "
-                                     "spreadsheets. Check boxes to select sections - then "
-                                     "press <Export>."),
-                      {8, 12});
+    : ScreenForm(TFRMEX::tr("Quarv - Pelmora - Export"), ScreenStyle{.staysOnTop = true}) {
+    LabelT1 = MakeTextBlock(this, "LabelT1",
+                            TFRMEX::tr("The export function allows information about the various "
+                                       "measurement sections to be output. Either \".txt\" or "
+                                       "\".csv\"\n"
+                                       "files can be saved. The \".csv\" files can be read by "
+                                       "spreadsheets. Check boxes to select sections - then "
+                                       "press <Export>."),
+                            {8, 12});
     LabelT1->setTextFormat(Qt::PlainText);
     FitLabelToWidth(LabelT1, width() - 2 * 8);
 
@@ -68,7 +72,7 @@ TFRMEX::TFRMEX()
                                                     &LabelM5};
     for (int m = 1; m <= MaterialCount; ++m) {
         const std::string name = "LabelM" + std::to_string(m);
-        *headings[m - 1] = MakeLabel(this, name.c_str(), QString::fromLatin1(ColumnHeadings[m - 1]),
+        *headings[m - 1] = MakeLabel(this, name.c_str(), TFRMEX::tr(ColumnHeadings[m - 1]),
                                      {ColumnLeft[m - 1], 104});
     }
 
@@ -90,17 +94,17 @@ void TFRMEX::MakeCheckBoxes() {
             // at a glance, and its number still be legible.
             UseReadableDisabledText(box);
             // Its caption is only the number; the column heading says whose it is.
-            box->setAccessibleDescription(QString::fromLatin1(ColumnHeadings[m - 1]));
+            box->setAccessibleDescription(TFRMEX::tr(ColumnHeadings[m - 1]));
             CheckBoxes[m][k] = box;
         }
     }
 }
 
 void TFRMEX::MakeButtons() {
-    ButtonS1 = MakeButton(this, "ButtonS1", QStringLiteral("Select all"), QRect(75, 58, 90, 27));
-    ButtonS2 = MakeButton(this, "ButtonS2", QStringLiteral("Clear all"), QRect(194, 58, 90, 27));
-    ButtonM1 = MakeButton(this, "ButtonM1", QStringLiteral("Export"), QRect(16, 436, 100, 30));
-    ButtonM2 = MakeButton(this, "ButtonM2", QStringLiteral("Return"), QRect(504, 436, 100, 30));
+    ButtonS1 = MakeButton(this, "ButtonS1", TFRMEX::tr("Select all"), QRect(75, 58, 90, 27));
+    ButtonS2 = MakeButton(this, "ButtonS2", TFRMEX::tr("Clear all"), QRect(194, 58, 90, 27));
+    ButtonM1 = MakeButton(this, "ButtonM1", TFRMEX::tr("Export"), QRect(16, 436, 100, 30));
+    ButtonM2 = MakeButton(this, "ButtonM2", TFRMEX::tr("Return"), QRect(504, 436, 100, 30));
     connect(ButtonS1, &QPushButton::clicked, this, [this] { ButtonS1Click(); });
     connect(ButtonS2, &QPushButton::clicked, this, [this] { ButtonS2Click(); });
     connect(ButtonM1, &QPushButton::clicked, this, [this] { ButtonM1Click(); });
@@ -168,8 +172,8 @@ void TFRMEX::ButtonM1Click() {
         .parent = this,
         .defaultSuffix = QStringLiteral("csv"),
         .fileName = SaveDialogFileName,
-        .nameFilters = {QStringLiteral("Spreadsheet / CSV file (*.csv)"),
-                        QStringLiteral("Text file (*.txt)"), tr("Excel workbook (*.xlsx)")},
+        .nameFilters = {tr("Spreadsheet / CSV file (*.csv)"), tr("Text file (*.txt)"),
+                        tr("Excel workbook (*.xlsx)")},
     });
     if (!path)
         return;
@@ -189,7 +193,7 @@ void TFRMEX::ButtonM1Click() {
     // A report that silently fails to appear would send the student away believing
     // the data are saved; say so instead.
     if (!written)
-        InfoBox(QStringLiteral("Report creation failed."));
+        InfoBox(TFRMEX::tr("Report creation failed."));
 }
 
 void TFRMEX::ButtonM2Click() {

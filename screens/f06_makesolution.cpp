@@ -147,8 +147,8 @@ void TFRMMS::ViewStock(int m) {
         SelectStoredItem(ComboBoxA1, SessionRecord.StockFlask[m]);
         StockLevel = SessionRecord.StockFill[m];
     }
-    LabelB1->setText(ToQString(WeightText(SoluteWeight)));
-    LabelC1->setText(ToQString(VolumeText(StockLevel)));
+    LabelB1->setText(WeightReadOut(SoluteWeight));
+    LabelC1->setText(VolumeReadOut(StockLevel));
     DrawFlask();
     ViewOnly();
 }
@@ -168,7 +168,7 @@ void TFRMMS::ViewDilution(int m, int n) {
         SelectStoredItem(ComboBoxE1, SessionRecord.DilutionPipette[m][n]);
         DilutionLevel = SessionRecord.DilutionFill[m][n];
     }
-    LabelF1->setText(ToQString(VolumeText(DilutionLevel)));
+    LabelF1->setText(VolumeReadOut(DilutionLevel));
     DrawFlask();
     ViewOnly();
 }
@@ -188,11 +188,11 @@ void TFRMMS::ButtonC3Click() {
 }
 
 void TFRMMS::ButtonD1Click() {
-    AcceptChoice(ComboBoxD1, NoFlaskMessage, 5, GroupBoxD, GroupBoxE);
+    AcceptChoice(ComboBoxD1, NoFlaskMessage(), 5, GroupBoxD, GroupBoxE);
 }
 
 void TFRMMS::ButtonE1Click() {
-    AcceptChoice(ComboBoxE1, NoPipetteMessage, 6, GroupBoxE, GroupBoxF);
+    AcceptChoice(ComboBoxE1, NoPipetteMessage(), 6, GroupBoxE, GroupBoxF);
 }
 
 void TFRMMS::ButtonF1Click() {

@@ -223,8 +223,8 @@ void TFRMME::BuildCursorControls(QWidget* panel) {
     GroupBox3 = MakeGroupBox(panel, "GroupBox3", TFRMME::tr("Cursor (nm)"), {409, 4, 96, 94});
     EditC1 = MakeNumberEdit(GroupBox3, "EditC1", {InGroup(6, 10), QSize(40, 21)});
     UpDown1 = Make<UpDownControl>(GroupBox3, "UpDown1", {InGroup(50, 10), QSize(38, 21)});
-    LabelC1 = MakeLabel(GroupBox3, "LabelC1", TFRMME::tr("Abs = 0.0000"), InGroup(12, 41));
-    LabelC2 = MakeLabel(GroupBox3, "LabelC2", TFRMME::tr("Tra = 0.0000"), InGroup(12, 59));
+    LabelC1 = MakeLabel(GroupBox3, "LabelC1", AbsorbanceReadOut(0.0F), InGroup(12, 41));
+    LabelC2 = MakeLabel(GroupBox3, "LabelC2", TransmittanceReadOut(0.0F), InGroup(12, 59));
     for (QLabel* readout : {LabelC1, LabelC2})
         readout->resize(80, readout->height());  // room for a value of 6.0000 or more
 }

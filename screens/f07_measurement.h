@@ -167,4 +167,9 @@ private:
     void StepTemperature();
 };
 
+// The cursor's read-outs, "Abs = 0.4123" and "Tra = 0.3871", the value written as
+// the screens' language writes numbers.
+QString AbsorbanceReadOut(float absorbance);
+QString TransmittanceReadOut(float transmittance);
+
 }  // namespace pelmora

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 
+#include "app/local_numbers.h"
 #include "model/numfmt.h"
 #include "model/plot_geometry.h"
 #include "screens/f07_measurement.h"
@@ -45,11 +46,19 @@ void DrawValueAxis(QPainter& painter, float ymax, int usableHeight, int ascent) 
         painter.setPen(ValueAxisColour);
         painter.drawLine(1, tick.y, 4, tick.y);
         painter.setPen(Qt::black);
-        painter.drawText(6, tick.y - 7 + ascent, Text(tick.label));
+        painter.drawText(6, tick.y - 7 + ascent, LocalNumber(tick.label));
     }
 }
 
 }  // namespace
+
+QString AbsorbanceReadOut(float absorbance) {
+    return TFRMME::tr("Abs = ") + LocalFixed(absorbance, 6, 4);
+}
+
+QString TransmittanceReadOut(float transmittance) {
+    return TFRMME::tr("Tra = ") + LocalFixed(transmittance, 6, 4);
+}
 
 void TFRMME::DrawSpectrum() {
     const int width = PaintBox1->width();
@@ -88,9 +97,9 @@ void TFRMME::DrawSpectrum() {
     }
 
     const auto at = static_cast<std::size_t>(std::clamp(CursorIndex, 0, LastGridIndex));
-    LabelC1->setText(TFRMME::tr("Abs = ") + Text(FormatFixed(shownAbsorbance[at], 6, 4)));
-    LabelC2->setText(TFRMME::tr("Tra = ") + Text(FormatFixed(shownTransmittance[at], 6, 4)));
-    EditC1->setText(Text(FormatFixed(CursorIndex / 2.0 + 200.0, 5, 1)));
+    LabelC1->setText(AbsorbanceReadOut(shownAbsorbance[at]));
+    LabelC2->setText(TransmittanceReadOut(shownTransmittance[at]));
+    EditC1->setText(LocalFixed(CursorIndex / 2.0 + 200.0, 5, 1));
     PaintBox1->setAccessibleDescription(
         TFRMME::tr("Cursor at %1 nm, %2, %3")
             .arg(EditC1->text().trimmed(), LabelC1->text(), LabelC2->text()));
@@ -104,7 +113,7 @@ void TFRMME::PaintBox1Click(int x) {
 }
 
 void TFRMME::EditC1Exit() {
-    CursorIndex = TypedCursorIndex(ParseReal(EditC1->text().toStdString()), RangeStart, RangeEnd);
+    CursorIndex = TypedCursorIndex(ReadTypedReal(EditC1->text()), RangeStart, RangeEnd);
     UpDown1->SetPosition(CursorIndex);
     DrawSpectrum();
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/common.h"
+#include "app/local_numbers.h"
 #include "model/instrument_controls.h"
 #include "model/numfmt.h"
 #include "model/plot_geometry.h"
@@ -111,7 +112,7 @@ void TFRMME::StepTemperature() {
         TemperatureChanging = false;
         ShapeT1->SetBrushColor(IndicatorGreen);
     }
-    LabelT2->setText(TFRMME::tr("DegC: ") + QString::fromStdString(step.readout));
+    LabelT2->setText(TFRMME::tr("DegC: ") + LocalNumber(step.readout));
 }
 
 void TFRMME::EditT1Exit() {

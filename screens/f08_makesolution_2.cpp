@@ -195,9 +195,9 @@ void TFRMMX::ViewStored(int m, int n) {
         WaitMinutes = SessionRecord.PolymerWait[m][n];
         FinalFillLevel = SessionRecord.PolymerFill[m][n];
     }
-    LabelB1->setText(ToQString(WeightText(SoluteWeight)));
-    LabelC1->setText(ToQString(VolumeText(HalfFillLevel)));
-    LabelE1->setText(ToQString(VolumeText(FinalFillLevel)));
+    LabelB1->setText(WeightReadOut(SoluteWeight));
+    LabelC1->setText(VolumeReadOut(HalfFillLevel));
+    LabelE1->setText(VolumeReadOut(FinalFillLevel));
     DrawFlask();
     ViewOnly();
 }

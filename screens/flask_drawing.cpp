@@ -36,6 +36,21 @@ int WallThickness(int row) {
     return std::min(6, 4 + std::max(above, below));
 }
 
+// What a screen reader says of the liquid.
+QString FillRegionWords(FillRegion region) {
+    switch (region) {
+        case FillRegion::BelowTheNeck:
+            return ScreenForm::tr("liquid below the neck");
+        case FillRegion::InTheNeck:
+            return ScreenForm::tr("liquid in the neck");
+        case FillRegion::AtOrAboveMark:
+            return ScreenForm::tr("liquid at or above the mark");
+        case FillRegion::Empty:
+            break;
+    }
+    return ScreenForm::tr("empty");
+}
+
 void DrawWalls(QPainter& painter) {
     for (int row = 11; row <= FlaskBottomRow; ++row) {
         const int p = Profile(row);
@@ -125,7 +140,7 @@ FlaskPicture::FlaskPicture(QWidget* form, QPoint origin) : volumes(BuildFlaskVol
     Shape1->hide();
     MakePicture(Image1, QString());
     SetFlaskSize(QString());
-    Image1->setAccessibleDescription(QString::fromLatin1(FillRegionWords(FillRegion::Empty)));
+    Image1->setAccessibleDescription(FillRegionWords(FillRegion::Empty));
 }
 
 void FlaskPicture::SetFlaskSize(const QString& size) {
@@ -138,7 +153,7 @@ QString FlaskPicture::VisibleContents(const FlaskScene& scene) const {
         scene.weighing ? FillRegion::Empty : FlaskFillRegion(volumes, scene.level / 100.0F);
     if (region == FillRegion::Empty && Shape1->isVisible() && Shape1->width() > 0)
         return ScreenForm::tr("solid on the floor");
-    return QString::fromLatin1(FillRegionWords(region));
+    return FillRegionWords(region);
 }
 
 void FlaskPicture::DrawFlask(const FlaskScene& scene) {

@@ -11,6 +11,7 @@
 
 #include "app/accessibility.h"
 #include "app/common.h"
+#include "app/local_numbers.h"
 #include "model/dosing.h"
 #include "model/numfmt.h"
 #include "model/random.h"
@@ -118,7 +119,7 @@ DosingGroup MakeDosingGroup(QWidget* parent, char letter, const QString& title, 
 
 DosingGroup MakeFillGroup(QWidget* parent, char letter, const QString& title, QRect geometry) {
     return MakeDosingGroup(parent, letter, title, geometry, PreparationScreen::tr("Add solvent"),
-                           PreparationScreen::tr("Volume = 0.00 %"), false);
+                           VolumeReadOut(0.0F), false);
 }
 
 void SelectStoredItem(QComboBox* list, std::int32_t index) {
@@ -135,6 +136,22 @@ bool IsMeasurement(std::int32_t n) {
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString WeightReadOut(float milligrams) {
+    return PreparationScreen::tr("Weight = %1").arg(LocalNumber(ReadOutFigure(milligrams)));
+}
+
+QString VolumeReadOut(float levelPercent) {
+    return PreparationScreen::tr("Volume = %1 %").arg(LocalNumber(ReadOutFigure(levelPercent)));
+}
+
+QString NoFlaskMessage() {
+    return PreparationScreen::tr("You need to select a flask size.");
+}
+
+QString NoPipetteMessage() {
+    return PreparationScreen::tr("You need to select a pipette volume.");
 }
 
 // --- The shared controls ----------------------------------------------------------
@@ -165,9 +182,9 @@ void PreparationScreen::BuildSharedControls(const PreparationLayout& layout) {
     ComboBoxA1 = flask.list;
     ButtonA1 = flask.ok;
 
-    const DosingGroup weigh = MakeDosingGroup(
-        this, 'B', PreparationScreen::tr("Weigh Solute (mg)"), layout.weighGroup,
-        PreparationScreen::tr("Add solute"), PreparationScreen::tr("Weight = 0.00"), true);
+    const DosingGroup weigh =
+        MakeDosingGroup(this, 'B', PreparationScreen::tr("Weigh Solute (mg)"), layout.weighGroup,
+                        PreparationScreen::tr("Add solute"), WeightReadOut(0.0F), true);
     GroupBoxB = weigh.box;
     ButtonB1 = weigh.add;
     ButtonB2 = weigh.stop;
@@ -262,9 +279,9 @@ void PreparationScreen::ResetSharedControls() {
     ButtonM2->setEnabled(true);
     ButtonM3->setEnabled(true);
     ButtonM4->setEnabled(false);
-    LabelB1->setText(ToQString(WeightText(0.0F)));
+    LabelB1->setText(WeightReadOut(0.0F));
     for (const FillStep& fill : fills)
-        fill.readOut->setText(ToQString(VolumeText(0.0F)));
+        fill.readOut->setText(VolumeReadOut(0.0F));
     TrackBar1->setValue(0);
     Flask.HideHeap();
 }
@@ -293,10 +310,10 @@ void PreparationScreen::DrawFlask() {
 
 // --- Steps -------------------------------------------------------------------------
 
-void PreparationScreen::AcceptChoice(QComboBox* list, std::string_view missing, std::int32_t step,
+void PreparationScreen::AcceptChoice(QComboBox* list, const QString& missing, std::int32_t step,
                                      QGroupBox* done, QGroupBox* next) {
     if (list->currentIndex() == 0) {
-        InfoBox(ToQString(missing));
+        InfoBox(missing);
         return;
     }
     GoToStep(step, done, next);
@@ -313,7 +330,7 @@ void PreparationScreen::GoToStep(std::int32_t step, QGroupBox* done, QGroupBox* 
 bool PreparationScreen::FillAccepted(float level, const QComboBox* flask) {
     if (FillCheckPasses(level, flask->currentIndex()))
         return true;
-    InfoBox(ToQString(TooLittleMessage));
+    InfoBox(PreparationScreen::tr("You need more than 1.0 ml."));
     return false;
 }
 
@@ -339,7 +356,7 @@ void PreparationScreen::StopDosing(float& rate) {
 }
 
 void PreparationScreen::ButtonA1Click() {
-    AcceptChoice(ComboBoxA1, NoFlaskMessage, 2, GroupBoxA, GroupBoxB);
+    AcceptChoice(ComboBoxA1, NoFlaskMessage(), 2, GroupBoxA, GroupBoxB);
 }
 
 void PreparationScreen::ButtonB1Click() {
@@ -353,7 +370,7 @@ void PreparationScreen::ButtonB2Click() {
 void PreparationScreen::ButtonB3Click() {
     StopDosing(WeighRate);
     if (!WeightCheckPasses(SoluteWeight)) {
-        InfoBox(ToQString(TooLightMessage));
+        InfoBox(PreparationScreen::tr("You need more than 1.0 mg."));
         return;
     }
     GoToStep(3, GroupBoxB, GroupBoxC);
@@ -376,11 +393,11 @@ void PreparationScreen::ButtonM2Click() {
         list->setCurrentIndex(0);
     } else if (PreparationStep == 2) {
         SoluteWeight = 0.0F;
-        LabelB1->setText(ToQString(WeightText(SoluteWeight)));
+        LabelB1->setText(WeightReadOut(SoluteWeight));
         DrawFlask();
     } else if (const FillStep* fill = FillIn(PreparationStep)) {
         *fill->level = fill->repeatFrom != nullptr ? *fill->repeatFrom : 0.0F;
-        fill->readOut->setText(ToQString(VolumeText(*fill->level)));
+        fill->readOut->setText(VolumeReadOut(*fill->level));
         DrawFlask();
     } else {
         RepeatOtherStep();
@@ -405,9 +422,9 @@ void PreparationScreen::Timer1Timer() {
     Timer1->stop();  // a slow tick must not overlap the next one
     const float speed = SpeedFactor(TrackBar1->value());
     if (PreparationStep == 2)
-        Dose(SoluteWeight, WeighRate, speed, WeightLimit, LabelB1, WeightText);
+        Dose(SoluteWeight, WeighRate, speed, WeightLimit, LabelB1, WeightReadOut);
     else if (const FillStep* fill = FillIn(PreparationStep))
-        Dose(*fill->level, *fill->rate, speed, LevelLimit, fill->readOut, VolumeText);
+        Dose(*fill->level, *fill->rate, speed, LevelLimit, fill->readOut, VolumeReadOut);
     else
         TickOtherStep();
     DrawFlask();
@@ -415,9 +432,9 @@ void PreparationScreen::Timer1Timer() {
 }
 
 void PreparationScreen::Dose(float& amount, float rate, float speed, float limit, QLabel* readOut,
-                             std::string (*text)(float)) {
+                             QString (*text)(float)) {
     amount = DoseTick(amount, rate, speed, RandomUniform(), limit);
-    readOut->setText(ToQString(text(amount)));
+    readOut->setText(text(amount));
 }
 
 void PreparationScreen::FormClose() {

@@ -66,6 +66,15 @@ bool IsMeasurement(std::int32_t n);
 
 QString ToQString(std::string_view text);
 
+// The read-outs of the balance and of a fill, "Weight = 12.34" and "Volume = 99.87 %",
+// the figure written as the screens' language writes numbers.
+QString WeightReadOut(float milligrams);
+QString VolumeReadOut(float levelPercent);
+
+// What an OK on a list answers while it still shows "None".
+QString NoFlaskMessage();
+QString NoPipetteMessage();
+
 // Where a screen places the controls it shares with the other preparation screen.
 struct PreparationLayout {
     QPoint materialTitle;  // Label1
@@ -160,7 +169,7 @@ protected:
     void ViewOnly();
 
     // An OK on a list: "None" gets `missing`, any other item moves to `step`.
-    void AcceptChoice(QComboBox* list, std::string_view missing, std::int32_t step, QGroupBox* done,
+    void AcceptChoice(QComboBox* list, const QString& missing, std::int32_t step, QGroupBox* done,
                       QGroupBox* next);
     // Every successful OK: the slider back to Slow, the next group open, the picture
     // redrawn for the new step.
@@ -204,7 +213,7 @@ private:
     const FillStep* FillIn(std::int32_t step) const;
     QComboBox* ChoiceIn(std::int32_t step) const;
     void Dose(float& amount, float rate, float speed, float limit, QLabel* readOut,
-              std::string (*text)(float));
+              QString (*text)(float));
 
     FlaskPicture Flask;
     std::vector<FillStep> fills;

@@ -132,17 +132,4 @@ QString StoredSessionsFolder(SettingSource scope) {
     return settings.settings->value(FolderKey).toString();
 }
 
-QString SessionsFolderMessage(const SessionsFolderChoice& choice) {
-    QString text = QStringLiteral("The session files cannot be reached: %1.").arg(choice.error);
-    if (!choice.named.isEmpty())
-        text += QStringLiteral(
-            "\r\n\r\nNo session can be opened or saved until the folder is there. "
-            "Please tell the person who looks after this computer.");
-    else
-        text += QStringLiteral(
-            "\r\n\r\nPelmora cannot tell where the session files are and ends now. "
-            "Please tell the person who looks after this computer.");
-    return text;
-}
-
 }  // namespace pelmora

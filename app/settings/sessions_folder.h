@@ -52,7 +52,4 @@ QString WriteSessionsFolder(SettingSource scope, const QString& folder);
 // The setting a scope's file holds, empty when none (or when the file cannot be read).
 QString StoredSessionsFolder(SettingSource scope);
 
-// What the program tells the user at start when the folder cannot be used.
-QString SessionsFolderMessage(const SessionsFolderChoice& choice);
-
 }  // namespace pelmora

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Fails when a text of the sources is missing from a language's catalogue.
+"""Fails when a text of the sources is missing from a language's catalogue, or is
+there without its translation.
 
 Runs lupdate over the sources into a scratch copy of each .ts file and reports every
 message (context and source text) that lupdate had to add: someone added or changed a
-text and forgot to run the update_translations target.
+text and forgot to run the update_translations target. A message still marked
+unfinished would show its English text amid the language's own.
 
 Usage: catalogues_complete.py LUPDATE SOURCE_ROOT TS_FILE...
 """
@@ -29,15 +31,16 @@ def text_of(element):
     return "".join(parts)
 
 
-def messages(ts_path):
-    """(context, source, comment) of each message that still counts."""
+def messages(ts_path, kinds=("", "unfinished")):
+    """(context, source, comment) of each message that still counts, or of those whose
+    translation is of one of `kinds` ("" for a finished one)."""
     found = set()
     for context in ET.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name", "")
         for message in context.iter("message"):
             translation = message.find("translation")
             kind = translation.get("type", "") if translation is not None else ""
-            if kind in ("obsolete", "vanished"):
+            if kind not in kinds:
                 continue
             found.add((name, text_of(message.find("source")), text_of(message.find("comment"))))
     return found
@@ -58,8 +61,13 @@ def main():
             for context, source, _ in sorted(missing):
                 print(f"{ts_file}: missing [{context}] {source!r}")
             failed |= bool(missing)
+            unfinished = messages(ts_file, kinds=("unfinished",))
+            for context, source, _ in sorted(unfinished):
+                print(f"{ts_file}: not translated [{context}] {source!r}")
+            failed |= bool(unfinished)
     if failed:
-        print("Run the update_translations target (ninja update_translations) and commit i18n/.")
+        print("Run the update_translations target (ninja update_translations), translate "
+              "what it added and commit i18n/.")
     return 1 if failed else 0
 
 

@@ -24,7 +24,7 @@ TEST(DoseTick, FirstTickAtSlowAddsOneToOneAndAHalfTimesTheNominalAmount) {
     EXPECT_EQ(DoseTick(0.0F, WeighRatePerTick, SpeedFactor(0), 0.0, WeightLimit), 0.02F);
     const float most = DoseTick(0.0F, WeighRatePerTick, SpeedFactor(0), 0.999999, WeightLimit);
     EXPECT_NEAR(most, 0.03, 1e-7);
-    EXPECT_EQ(WeightText(most), "Weight = 0.03");
+    EXPECT_EQ(ReadOutFigure(most), "0.03");
     EXPECT_NEAR(DoseTick(50.0F, FillRatePerTick, SpeedFactor(0), 0.5, LevelLimit), 50.0125, 1e-5);
     // at "Fast" a fill tick is about 7.9 to 11.8 %
     EXPECT_NEAR(DoseTick(0.0F, FillRatePerTick, SpeedFactor(10), 0.0, LevelLimit), 7.858, 1e-3);
@@ -38,10 +38,10 @@ TEST(DoseTick, NothingChangesWhileTheRateIsZero) {
 
 TEST(DoseTick, ClampsAtTheLimits) {
     EXPECT_EQ(DoseTick(999.0F, WeighRatePerTick, SpeedFactor(10), 0.9, WeightLimit), 1000.0F);
-    EXPECT_EQ(WeightText(WeightLimit), "Weight = 1000.00");
+    EXPECT_EQ(ReadOutFigure(WeightLimit), "1000.00");
     EXPECT_EQ(DoseTick(100.0F, FillRatePerTick, SpeedFactor(10), 0.9, LevelLimit), 103.4F);
     EXPECT_EQ(DoseTick(103.4F, FillRatePerTick, SpeedFactor(0), 0.0, LevelLimit), 103.4F);
-    EXPECT_EQ(VolumeText(LevelLimit), "Volume = 103.40 %");
+    EXPECT_EQ(ReadOutFigure(LevelLimit), "103.40");
 }
 
 TEST(VolumeLists, ValuesByIndexAndNothingOutsideTheLists) {
@@ -102,10 +102,10 @@ TEST(StoredResults, NoValidListChoiceGivesZero) {
 }
 
 TEST(ReadOuts, TwoDecimalsInAFieldOfFour) {
-    EXPECT_EQ(WeightText(0.0F), "Weight = 0.00");
-    EXPECT_EQ(WeightText(12.344F), "Weight = 12.34");
-    EXPECT_EQ(VolumeText(0.0F), "Volume = 0.00 %");
-    EXPECT_EQ(VolumeText(99.874F), "Volume = 99.87 %");
+    EXPECT_EQ(ReadOutFigure(0.0F), "0.00");
+    EXPECT_EQ(ReadOutFigure(12.344F), "12.34");
+    EXPECT_EQ(ReadOutFigure(99.874F), "99.87");
+    EXPECT_EQ(ReadOutFigure(5.5F), "5.50");
 }
 
 }  // namespace

@@ -86,13 +86,6 @@ TEST(FlaskFillRegion, FollowsTheDrawnSurfaceRow) {
         EXPECT_EQ(FlaskFillRegion(Volumes(), c.fraction), c.region) << c.fraction;
 }
 
-TEST(FlaskFillRegion, WordsSayWhatIsVisible) {
-    EXPECT_STREQ(FillRegionWords(FillRegion::Empty), "empty");
-    EXPECT_STREQ(FillRegionWords(FillRegion::BelowTheNeck), "liquid below the neck");
-    EXPECT_STREQ(FillRegionWords(FillRegion::InTheNeck), "liquid in the neck");
-    EXPECT_STREQ(FillRegionWords(FillRegion::AtOrAboveMark), "liquid at or above the mark");
-}
-
 int LowestRowTouched(const std::vector<PixelSpan>& spans) {
     int top = FlaskPictureHeight;
     for (const PixelSpan& s : spans)

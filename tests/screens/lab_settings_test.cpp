@@ -3,14 +3,15 @@
 // that cannot be parsed or trusted, and what "pelmora-admin status" reports.
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "app/sessions_folder_message.h"
 #include "model/session_files.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"

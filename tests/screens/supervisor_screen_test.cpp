@@ -232,12 +232,13 @@ TEST_F(SupervisorScreen, PercentageTexts) {
         const char* shown;  // nullptr: refused with "Invalid value."
         float stored;
     };
+    // A decimal comma reads as a point, in every language of the screens.
     const Case cases[] = {
         {"0.1", "  0.10", 0.1F},  {"3", "  3.00", 3.0F},   {"3.0", "  3.00", 3.0F},
         {" 2.5", "  2.50", 2.5F}, {"1e0", "  1.00", 1.0F}, {"3.0000001", "  3.00", 3.0F},
-        {"", nullptr, 0},         {"0.09", nullptr, 0},    {"3.01", nullptr, 0},
-        {"2,5", nullptr, 0},      {"2.5 ", nullptr, 0},    {"-1", nullptr, 0},
-        {"abc", nullptr, 0},
+        {"2,5", "  2.50", 2.5F},  {"1.000,5", nullptr, 0}, {"", nullptr, 0},
+        {"0.09", nullptr, 0},     {"3.01", nullptr, 0},    {"2.5 ", nullptr, 0},
+        {"-1", nullptr, 0},       {"abc", nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

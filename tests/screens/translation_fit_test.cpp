@@ -315,10 +315,11 @@ TEST_F(TextsInTheLanguage, MessageBoxesShowQtsButtonsInTheLanguage) {
                       QStringLiteral("/qtbase_") + Language() + QStringLiteral(".qm"));
     if (!qtTranslated)
         return;
-    ASSERT_EQ(question.buttons.size(), 2);
-    for (const QString& english : {QStringLiteral("&Yes"), QStringLiteral("&No")})
-        EXPECT_FALSE(question.buttons.contains(english))
-            << question.buttons.join(' ').toStdString();
+    // "No" is "No" in Spanish too; "Yes" differs in each language.
+    const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    EXPECT_NE(yes, QStringLiteral("&Yes")) << "Qt's catalogue is not loaded";
+    EXPECT_EQ(question.buttons,
+              QStringList({yes, QCoreApplication::translate("QPlatformTheme", "&No")}));
     EXPECT_EQ(info.buttons, QStringList(QCoreApplication::translate("QPlatformTheme", "OK")));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,13 +18,17 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // A screen test may run in another language: its catalogue is loaded before the
-    // screens are made, as the program loads it at start.
+    // English screens write numbers as English does on a desktop of any language, as the
+    // program sets it up. A screen test may run in another language (its numbers too):
+    // its catalogue is loaded before the screens are made, as the program loads it.
+    QLocale::setDefault(QLocale(QLocale::English));
     const QString language = qEnvironmentVariable("PELMORA_TEST_LANGUAGE");
-    if (!language.isEmpty() && language != QLatin1String("en") &&
-        !pelmora::InstallCatalogue(language)) {
-        std::fprintf(stderr, "No catalogue of the language %s\n", qPrintable(language));
-        return 1;
+    if (!language.isEmpty() && language != QLatin1String("en")) {
+        QLocale::setDefault(QLocale(language));
+        if (!pelmora::InstallCatalogue(language)) {
+            std::fprintf(stderr, "No catalogue of the language %s\n", qPrintable(language));
+            return 1;
+        }
     }
     pelmora::CreateScreens();
     // Tests drive the splash timer by hand.

@@ -1,0 +1,189 @@
+// The whole path in German: a supervisor creates the session, a student prepares,
+// measures, exports and dissolves a copolymer, all from the keyboard. The screens
+// speak German and write their numbers with a decimal comma; every file they write
+// (the session file, the text record, the report) is byte for byte the file of the
+// same path walked on the English screens.
+//
+// The English walk comes first, on the screens the test program builds at its start;
+// then German is fixed through the setting and the screens are built again after its
+// catalogue is loaded, as the program builds them. A program of its own, since a
+// loaded catalogue stays for the rest of the process.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "app/settings/language_setting.h"
+#include "app/translations.h"
+#include "screens/f01_splash.h"
+#include "screens/f04_supervisor.h"
+#include "tests/screens/student_path.h"
+
+namespace pelmora::testing {
+namespace {
+
+// What one walk wrote and what it saw on the way.
+struct LanguageRun {
+    QByteArray session;
+    QByteArray textRecord;
+    QByteArray report;
+    PathSightings seen;
+    QString percentAtFirst;  // a percentage edit the supervisor left as the screen offered it
+    QString percentStored;   // the typed one once the session file was generated
+    QString clock;           // the dissolution clock after 48 hours
+    QStringList messages;
+};
+
+// The supervisor's session: the first percentage typed with a decimal comma, the
+// others left at the screen's own value, and the text record asked for.
+void CreateSession(Hands& hands, LanguageRun& run) {
+    TFRMSC& sc = *FRMSC;
+    ASSERT_NO_FATAL_FAILURE(hands.Type(sc.EditA1, QStringLiteral("ZANDO")));
+    ASSERT_NO_FATAL_FAILURE(hands.Type(sc.EditA2, QStringLiteral("lirvo")));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(sc.ButtonA1));
+    TFRMSU& su = *FRMSU;
+    ASSERT_TRUE(su.isVisible()) << "the supervisor login failed";
+    run.percentAtFirst = su.EditC2->text();
+    ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditB1, QStringLiteral("keys1")));
+    ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditB2, QStringLiteral("pw")));
+    ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditB3, QStringLiteral("Kim")));
+    ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditC1, QStringLiteral("1,5")));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(su.CheckBox1));
+    ASSERT_TRUE(su.CheckBox1->isChecked());
+    ASSERT_NO_FATAL_FAILURE(hands.Press(su.Button1));  // Generate session file
+    run.percentStored = su.EditC1->text();
+    ASSERT_NO_FATAL_FAILURE(hands.Press(su.Button2));  // Return
+    ASSERT_TRUE(sc.isVisible());
+}
+
+// Copolymer-1: 10 ml flask, about 20 mg, half filled, 48 hours, filled to the mark.
+void DissolvePolymer(Hands& hands, LanguageRun& run) {
+    TFRMSC& sc = *FRMSC;
+    ASSERT_NO_FATAL_FAILURE(hands.Choose(sc.ComboBoxB1, 2));
+    ASSERT_EQ(SessionRecord.CurrentMaterial, 3);
+    ASSERT_NO_FATAL_FAILURE(hands.Press(sc.ButtonB2G));
+    TFRMMX& x = *FRMMX;
+    ASSERT_TRUE(x.isVisible());
+    ASSERT_NO_FATAL_FAILURE(hands.Choose(x.ComboBoxA1, 2));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonA1));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonB1));
+    ASSERT_NO_FATAL_FAILURE(DoseTo(hands, x, x.SoluteWeight, WeighRatePerTick, 20.0F));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonB2));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonB3));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonC1));
+    ASSERT_NO_FATAL_FAILURE(DoseTo(hands, x, x.HalfFillLevel, FillRatePerTick, 50.0F));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonC2));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonC3));
+    ASSERT_EQ(x.PreparationStep, 4);
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonD1));  // Start the wait
+    for (int tick = 0; tick < 576; ++tick)
+        ASSERT_NO_FATAL_FAILURE(Tick(x.Timer1));
+    run.clock = x.LabelD1->text();
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonD3));
+    ASSERT_EQ(x.PreparationStep, 5);
+    ASSERT_NO_FATAL_FAILURE(Fill(hands, x, x.ButtonE1, x.ButtonE2, x.ButtonE3, x.FinalFillLevel));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(x.ButtonM4));
+    ASSERT_TRUE(sc.isVisible());
+}
+
+class GermanPath : public StudentPathTest {
+protected:
+    void Walk(LanguageRun& run) {
+        ScriptedDialogs dialogs;
+        TemporaryWorkingDirectory cwd;
+        ASSERT_NO_FATAL_FAILURE(FreshStart());
+        Keyboard keys;
+        ASSERT_NO_FATAL_FAILURE(CreateSession(keys, run));
+        const QString reportPath = cwd.path() + QStringLiteral("/report.csv");
+        ASSERT_NO_FATAL_FAILURE(
+            StudentPath(keys, dialogs, reportPath, run.seen, {QStringLiteral("300,5"), 201}));
+        ASSERT_NO_FATAL_FAILURE(DissolvePolymer(keys, run));
+        run.messages = dialogs.all;
+        run.session = ReadWholeFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"));
+        run.textRecord = ReadWholeFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.txt"));
+        run.report = ReadWholeFile(reportPath);
+    }
+
+    // German fixed for this account, then the screens built as the program builds them:
+    // after the catalogue is loaded.
+    static void SwitchToGerman() {
+        ASSERT_EQ(WriteLanguage(SettingSource::User, QStringLiteral("de")), QString());
+        ASSERT_EQ(InstallTranslations(), QStringLiteral("de"));
+        delete FRMSP;
+        delete FRMSC;
+        delete FRMSU;
+        delete FRMEX;
+        delete FRMMS;
+        delete FRMME;
+        delete FRMMX;
+        CreateScreens();
+        FRMSP->Timer1->stop();
+        SlowTimers();
+    }
+
+    TemporarySettings settings;
+};
+
+// The figure after "= " in a read-out.
+QString Figure(const QString& readOut) {
+    return readOut.section(QStringLiteral("= "), 1);
+}
+
+TEST_F(GermanPath, GermanScreensWriteCommasAndLeaveEveryFileAsInEnglish) {
+    LanguageRun english;
+    ASSERT_NO_FATAL_FAILURE(Walk(english));
+    ASSERT_NO_FATAL_FAILURE(SwitchToGerman());
+    ASSERT_NE(FRMSC->windowTitle(), QStringLiteral("Quarv - Pelmora - Session Control"));
+    LanguageRun german;
+    ASSERT_NO_FATAL_FAILURE(Walk(german));
+
+    // The files.
+    ASSERT_EQ(german.session.size(), static_cast<qsizetype>(SessionRecordSize));
+    EXPECT_TRUE(german.session == english.session) << "the session files differ";
+    ASSERT_FALSE(german.textRecord.isEmpty());
+    EXPECT_EQ(german.textRecord, english.textRecord);
+    ASSERT_TRUE(german.report.startsWith("Quarv - Software Development Template\r\n"));
+    EXPECT_EQ(WithoutTime(german.report), WithoutTime(english.report));
+
+    // "1,5" typed is 1.5, and the value the screen offered ("1,00") reads back as 1.
+    const auto* record = reinterpret_cast<const TSessionRecord*>(german.session.constData());
+    EXPECT_EQ(record->LabelPercent[1], 1.5F);
+    EXPECT_EQ(record->LabelPercent[2], 1.0F);
+    EXPECT_TRUE(german.textRecord.contains("Copolymer 1 - Percentage by weight AMMA :   1.50\r\n"))
+        << german.textRecord.toStdString();
+    EXPECT_TRUE(german.textRecord.contains("Copolymer 2 - Percentage by weight ACE  :   1.00\r\n"));
+    EXPECT_TRUE(record->SolutionPrepared[3][1]);
+    EXPECT_EQ(record->PolymerWait[3][1], 2880);
+
+    // What the screens showed.
+    EXPECT_EQ(english.percentAtFirst, QStringLiteral("1.00"));
+    EXPECT_EQ(german.percentAtFirst, QStringLiteral("1,00"));
+    EXPECT_EQ(english.percentStored, QStringLiteral("  1.50"));
+    EXPECT_EQ(german.percentStored, QStringLiteral("  1,50"));
+    EXPECT_EQ(english.seen.cursor, QStringLiteral("281.5"));
+    EXPECT_EQ(german.seen.cursor, QStringLiteral("281,5"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$"))
+                    .match(Figure(english.seen.weight))
+                    .hasMatch())
+        << english.seen.weight.toStdString();
+    EXPECT_EQ(Figure(german.seen.weight), Figure(english.seen.weight).replace('.', ','));
+    EXPECT_NE(german.seen.weight, QString(english.seen.weight).replace('.', ','))
+        << "the word is German";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0\\.\\d{4}$"))
+                    .match(Figure(english.seen.absorbance))
+                    .hasMatch())
+        << english.seen.absorbance.toStdString();
+    EXPECT_EQ(Figure(german.seen.absorbance), Figure(english.seen.absorbance).replace('.', ','));
+    // A time keeps its colon in every language.
+    EXPECT_EQ(english.clock, QStringLiteral("48:00"));
+    EXPECT_EQ(german.clock, QStringLiteral("48:00"));
+
+    EXPECT_EQ(english.messages, QStringList{QStringLiteral("Session file created.")});
+    ASSERT_EQ(german.messages.size(), 1);
+    EXPECT_EQ(german.messages.front(),
+              QCoreApplication::translate("pelmora::TFRMSU", "Session file created."));
+    EXPECT_NE(german.messages.front(), english.messages.front());
+}
+
+}  // namespace
+}  // namespace pelmora::testing
