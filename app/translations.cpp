@@ -28,15 +28,22 @@ QStringList BuiltInLanguages() {
     return codes;
 }
 
-void Install(const QString& file, const QString& folder = QString()) {
+bool Install(const QString& file, const QString& folder = QString()) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(file, folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 }  // namespace
+
+bool InstallCatalogue(const QString& code) {
+    // Qt's texts come from the distribution (qt6-translations-l10n); without them the
+    // standard buttons stay English and the program still runs.
+    Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return Install(CatalogueOf(code));
+}
 
 QString InstallTranslations() {
     const QString code = ChooseLanguage(ResolveLanguageSetting().code,
@@ -44,12 +51,8 @@ QString InstallTranslations() {
     // Numbers on the screens follow their language, not the desktop's regional
     // settings: English screens on a German desktop keep the decimal point.
     QLocale::setDefault(QLocale(code));
-    if (code == QLatin1String("en"))
-        return code;
-    // Qt's texts come from the distribution (qt6-translations-l10n); without them the
-    // standard buttons stay English and the program still runs.
-    Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    Install(CatalogueOf(code));
+    if (code != QLatin1String("en"))
+        InstallCatalogue(code);
     return code;
 }
 

@@ -11,4 +11,8 @@ namespace pelmora {
 // becomes QLocale's default, which the screens' numbers follow (app/local_numbers.h).
 QString InstallTranslations();
 
+// Loads the program's catalogue of `code` and Qt's own, whether or not the language is
+// offered to users yet; false when the program has no catalogue of that language.
+bool InstallCatalogue(const QString& code);
+
 }  // namespace pelmora

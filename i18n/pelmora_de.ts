@@ -82,7 +82,7 @@
     <message>
         <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>Add solvent</source>
-        <translation>Lösemittel zugeben</translation>
+        <translation>Zugeben</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="142"/>
@@ -165,7 +165,7 @@
     <message>
         <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Save and Return</source>
-        <translation>Speichern + zurück</translation>
+        <translation>Speichern, zurück</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="291"/>
@@ -453,7 +453,7 @@ Verschiedene Integrationszeiten erhöhen die Präzision der Messungen.</translat
     <message>
         <location filename="../screens/f07_measurement.cpp" line="181"/>
         <source>Save and Return</source>
-        <translation>Speichern + zurück</translation>
+        <translation>Speichern, zurück</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="189"/>
@@ -485,7 +485,7 @@ Min = 200,  Max = 800.</translation>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="202"/>
         <source>Fast</source>
-        <translation>Schnell</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="206"/>
@@ -495,7 +495,7 @@ Min = 200,  Max = 800.</translation>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="209"/>
         <source>Slow</source>
-        <translation>Langsam</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="212"/>
@@ -732,7 +732,7 @@ Sind Sie sicher?</translation>
    (4) Wait 48 hours.
    (5) Fiinish filling the flask.
 See experiment script for more details.</source>
-        <translation>Polymerproben brauchen Zeit zum Lösen.
+        <translation>Polymerproben lösen sich langsam.
    (1) Kolbengröße wählen.
    (2) Polymerpulver einwiegen.
    (3) Kolben halb füllen.
@@ -827,7 +827,7 @@ Supervisors
 Supervisor Login leads to the creation of session files, one for each student or group, with its own reference, password and label percentages.</source>
         <translation>Studierende
 
-Geben Sie die Sitzungskennung und das Passwort ein, die Sie von Ihrer Betreuung erhalten haben, und drücken Sie Anmelden.
+Geben Sie Sitzungskennung und Passwort von Ihrer Betreuung ein und drücken Sie Anmelden.
 
 Arbeiten Sie die Schritte der Reihe nach ab: Substanz wählen, ihre Stammlösung ansetzen (nur AMMP und Acenaphthen), dann eine Messnummer wählen, diese Messlösung ansetzen und ihr Spektrum aufnehmen. Start beginnt einen Schritt, Ansicht zeigt einen erledigten, Löschen nimmt ihn zurück.
 
@@ -1011,7 +1011,7 @@ Die Betreuer-Anmeldung führt zum Anlegen der Sitzungsdateien, eine für jede Pe
     <message>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <source>Spectrum measured</source>
-        <translation>Spektrum aufgenommen</translation>
+        <translation>Spektrum gemessen</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="211"/>
@@ -1110,8 +1110,8 @@ Version %1</translation>
         <location filename="../screens/f01_splash.cpp" line="40"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
-        <translation>Das Lambert-Beer-Gesetz und die Bestimmung des
-aromatischen Markierungsanteils in einem synthetischen Polymer</translation>
+        <translation>Das Lambert-Beer-Gesetz und die Bestimmung
+des aromatischen Markierungsanteils eines Polymers</translation>
     </message>
     <message>
         <location filename="../screens/logo.cpp" line="131"/>

@@ -82,7 +82,7 @@
     <message>
         <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>Add solvent</source>
-        <translation>Añadir disolvente</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="142"/>
@@ -393,7 +393,7 @@ Puede elegir distintos tiempos de integración para mejorar la precisión de las
     <message>
         <location filename="../screens/f07_measurement.cpp" line="146"/>
         <source>Single Wavelength</source>
-        <translation>Longitud de onda fija</translation>
+        <translation>Long. de onda fija</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="152"/>
@@ -732,13 +732,13 @@ Are you sure?</source>
    (4) Wait 48 hours.
    (5) Fiinish filling the flask.
 See experiment script for more details.</source>
-        <translation>Las muestras de polímero tardan en disolverse.
+        <translation>Los polímeros tardan en disolverse.
    (1) Elija el tamaño del matraz.
    (2) Pese el polímero en polvo.
    (3) Llene el matraz hasta la mitad.
    (4) Espere 48 horas.
    (5) Termine de enrasar el matraz.
-Vea el guion de la práctica para más detalles.</translation>
+Más detalles en el guion de prácticas.</translation>
     </message>
     <message>
         <location filename="../screens/f08_makesolution_2.cpp" line="122"/>
@@ -970,7 +970,7 @@ Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiant
     <message>
         <location filename="../screens/f03_session.cpp" line="187"/>
         <source>Stock solution prepared</source>
-        <translation>Disolución madre preparada</translation>
+        <translation>Disolución madre lista</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="188"/>
@@ -1104,14 +1104,14 @@ Versión %1</translation>
     <message>
         <location filename="../screens/f01_splash.cpp" line="25"/>
         <source>Loading :</source>
-        <translation>Cargando :</translation>
+        <translation>Carga :</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="40"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
-        <translation>La ley de Beer-Lambert y la determinación del contenido
-de marcador aromático en un polímero sintético</translation>
+        <translation>La ley de Beer-Lambert y la determinación del
+contenido de marcador aromático de un polímero</translation>
     </message>
     <message>
         <location filename="../screens/logo.cpp" line="131"/>

@@ -150,7 +150,7 @@
     <message>
         <location filename="../screens/preparation_screen.cpp" line="203"/>
         <source>Restart</source>
-        <translation>Recommencer</translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="205"/>
@@ -351,16 +351,16 @@ Single Wavelength:
 
 This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.
 You can select different integaration times to improve the precision of the measurements.</source>
-        <translation>Charger échantillon / Charger référence :
+        <translation>Placer échantillon / Placer référence :
 
 Ces boutons placent une cuve contenant un liquide dans le spectromètre d&apos;absorption.
-Pour « Charger référence », la cuve contient le solvant, ici le
-toluène. Pour « Charger échantillon », la solution préparée lors de l&apos;étape de préparation
-est chargée.
+Pour « Placer référence », la cuve contient le solvant, ici le
+toluène. Pour « Placer échantillon », la solution préparée lors de l&apos;étape de préparation
+est placée.
 
 Balayage spectral :
 
-Mesure le spectre d&apos;absorption de la cuve chargée. Si une solution de référence
+Mesure le spectre d&apos;absorption de la cuve placée. Si une solution de référence
 est mesurée, elle est soustraite des mesures suivantes de l&apos;échantillon pour corriger
 l&apos;absorbance de la cuve et du solvant. Sinon, l&apos;absorbance de référence vaut zéro,
 ce qui revient à utiliser l&apos;air comme référence.
@@ -378,12 +378,12 @@ Différents temps d&apos;intégration améliorent la précision des mesures.</tr
     <message>
         <location filename="../screens/f07_measurement.cpp" line="143"/>
         <source>Load Sample</source>
-        <translation>Charger échantillon</translation>
+        <translation>Placer échantillon</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="144"/>
         <source>Load Reference</source>
-        <translation>Charger référence</translation>
+        <translation>Placer référence</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="145"/>
@@ -393,12 +393,12 @@ Différents temps d&apos;intégration améliorent la précision des mesures.</tr
     <message>
         <location filename="../screens/f07_measurement.cpp" line="146"/>
         <source>Single Wavelength</source>
-        <translation>Longueur d&apos;onde fixe</translation>
+        <translation>Long. d&apos;onde fixe</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="152"/>
         <source>Lamps On/Off</source>
-        <translation>Lampes marche/arrêt</translation>
+        <translation>Lampes allumées</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="154"/>
@@ -435,7 +435,7 @@ Différents temps d&apos;intégration améliorent la précision des mesures.</tr
     <message>
         <location filename="../screens/f07_measurement.cpp" line="168"/>
         <source>Restart</source>
-        <translation>Recommencer</translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="169"/>
@@ -732,7 +732,7 @@ Are you sure?</source>
    (4) Wait 48 hours.
    (5) Fiinish filling the flask.
 See experiment script for more details.</source>
-        <translation>Les polymères ont besoin de temps pour se dissoudre.
+        <translation>Un polymère se dissout lentement.
    (1) Choisir la taille de la fiole.
    (2) Peser la poudre de polymère.
    (3) Remplir la fiole à moitié.
@@ -827,7 +827,7 @@ Supervisors
 Supervisor Login leads to the creation of session files, one for each student or group, with its own reference, password and label percentages.</source>
         <translation>Étudiants
 
-Saisissez la référence de session et le mot de passe donnés par votre encadrant, puis cliquez sur Connexion étudiant.
+Saisissez la référence de session et le mot de passe donnés par votre encadrant, puis cliquez sur Accès étudiant.
 
 Suivez les étapes dans l&apos;ordre : choisissez un produit, préparez sa solution mère (AMMP et acénaphtène seulement), puis choisissez un numéro de mesure, préparez cette solution et mesurez son spectre. Aller lance une étape, Voir affiche une étape terminée, Suppr. l&apos;annule.
 
@@ -835,7 +835,7 @@ Votre travail est enregistré après chaque étape. Exporter écrit vos spectres
 
 Encadrants
 
-Connexion encadrant mène à la création des fichiers de session, un par étudiant ou groupe, avec sa référence, son mot de passe et ses pourcentages de marqueur.</translation>
+Accès encadrant mène à la création des fichiers de session, un par étudiant ou groupe, avec sa référence, son mot de passe et ses pourcentages de marqueur.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="111"/>
@@ -925,12 +925,12 @@ Connexion encadrant mène à la création des fichiers de session, un par étudi
     <message>
         <location filename="../screens/f03_session.cpp" line="170"/>
         <source>Supervisor Login</source>
-        <translation>Connexion encadrant</translation>
+        <translation>Accès encadrant</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Student Login</source>
-        <translation>Connexion étudiant</translation>
+        <translation>Accès étudiant</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="176"/>
@@ -965,7 +965,7 @@ Connexion encadrant mène à la création des fichiers de session, un par étudi
     <message>
         <location filename="../screens/f03_session.cpp" line="184"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
-        <translation>Étape 2 - Préparer une solution mère (acénaphtène / anthracène seulement)</translation>
+        <translation>Étape 2 - Solution mère (acénaphtène / anthracène seulement)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="187"/>
@@ -1104,14 +1104,14 @@ Version %1</translation>
     <message>
         <location filename="../screens/f01_splash.cpp" line="25"/>
         <source>Loading :</source>
-        <translation>Chargement :</translation>
+        <translation>Charge :</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="40"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
-        <translation>La loi de Beer-Lambert et la détermination du taux
-de marqueur aromatique dans un polymère de synthèse</translation>
+        <translation>La loi de Beer-Lambert et la détermination
+du taux de marqueur aromatique d&apos;un polymère</translation>
     </message>
     <message>
         <location filename="../screens/logo.cpp" line="131"/>

@@ -32,6 +32,7 @@
 #include "screens/f08_makesolution_2.h"
 #include "screens/screens.h"
 #include "support/scripted.h"
+#include "tests/screens/screen_state_walks.h"
 #include "tests/screens/session_screens_helpers.h"
 
 namespace pelmora::testing {
@@ -75,48 +76,10 @@ QStringList UnnamedReachableControls(QWidget* window) {
     return unnamed;
 }
 
-// The one screen in use.
-QWidget* ScreenInUse() {
-    for (int n = ScreenSessionControl; n <= ScreenPolymer; ++n)
-        if (Screen(n)->isVisible())
-            return Screen(n);
-    return nullptr;
-}
-
 #define EXPECT_ALL_NAMED(state) \
     EXPECT_EQ(UnnamedReachableControls(ScreenInUse()), QStringList()) << "state: " << (state)
 
-class Accessibility : public ::testing::Test {
-protected:
-    ScriptedDialogs dialogs;
-    TemporaryWorkingDirectory directory;
-    TemporarySettings settings;
-
-    void SetUp() override {
-        FRMME->Timer1->stop();
-        ScriptRandom({0.5});
-        StartOfProgram();
-        ResetSessionRecord(SessionRecord);
-        SessionRecord.SessionReference.assign("EAR1");
-        SessionRecord.SessionPassword.assign("pw");
-        SessionRecord.StudentName.assign("Ada");
-        LastScanStart = 200;
-        LastScanEnd = 800;
-    }
-    void TearDown() override {
-        FRMMS->Timer1->stop();
-        FRMMX->Timer1->stop();
-        FRMME->Timer1->stop();
-        ScriptRandom({});
-        StartOfProgram();
-        ShowScreen(ScreenSessionControl);
-    }
-
-    static void Tick(PreparationScreen& s, int times) {
-        for (int i = 0; i < times; ++i)
-            s.Timer1Timer();
-    }
-};
+using Accessibility = ScreenStates;
 
 TEST_F(Accessibility, KeyControlsAreNamedAndDescribedAsTheirCaptionsAndRolesSay) {
     // Qt names a list by its chosen item on this platform and reads the label or the
@@ -194,137 +157,26 @@ TEST_F(Accessibility, SplashSessionControlSupervisorAndExportStates) {
     EXPECT_EQ(UnnamedReachableControls(FRMSP), QStringList({"(no control can take the focus)"}))
         << "the splash screen offers nothing to press";
     FRMSP->hide();
-
-    ShowScreen(ScreenSessionControl);
-    EXPECT_ALL_NAMED("login block");
-    ASSERT_TRUE(SaveSession());
-    TypeInto(FRMSC->EditA1, QStringLiteral("EAR1"));
-    TypeInto(FRMSC->EditA2, QStringLiteral("pw"));
-    FRMSC->ButtonA2Click();
-    ASSERT_TRUE(LoggedIn);
-    EXPECT_ALL_NAMED("workflow, no stock");
-    SessionRecord.StockPrepared[1] = 1;
-    FRMSC->EnterSessionControlScreen();
-    EXPECT_ALL_NAMED("workflow, stock prepared");
-    SessionRecord.SolutionPrepared[1][1] = 1;
-    SessionRecord.SpectrumMeasured[1][1] = 1;
-    FRMSC->EnterSessionControlScreen();
-    EXPECT_ALL_NAMED("workflow, spectrum measured");
-    SessionRecord.CurrentMaterial = 4;
-    FRMSC->EnterSessionControlScreen();
-    EXPECT_ALL_NAMED("workflow, a copolymer");
-
-    ShowScreen(ScreenExport);
-    EXPECT_ALL_NAMED("export");
-    ShowScreen(ScreenSupervisor);
-    EXPECT_ALL_NAMED("supervisor");
+    WalkSessionScreens([](const std::string& state) { EXPECT_ALL_NAMED(state); });
 }
 
 TEST_F(Accessibility, EveryStepOfTheStockAndDilutionBench) {
-    TFRMMS& s = *FRMMS;
-    SessionRecord.CurrentMaterial = 1;
-    PreparationMode = 1;
-    ShowScreen(ScreenSolutions);
-    EXPECT_ALL_NAMED("stock step 1");
-    s.ComboBoxA1->setCurrentIndex(2);
-    s.ButtonA1Click();
-    EXPECT_ALL_NAMED("stock step 2, weighing");
-    s.ButtonB1Click();
-    Tick(s, 60);
-    s.ButtonB3Click();
-    ASSERT_EQ(s.PreparationStep, 3);
-    EXPECT_ALL_NAMED("stock step 3, filling");
-    s.StockLevel = 100.0F;
-    s.ButtonC3Click();
-    EXPECT_ALL_NAMED("stock finished");
-    s.ButtonM4Click();
-
-    PreparationMode = 2;
-    ShowScreen(ScreenSolutions);
-    EXPECT_ALL_NAMED("stock view");
-    PreparationMode = 3;
-    ShowScreen(ScreenSolutions);
-    EXPECT_ALL_NAMED("dilution step 4");
-    s.ComboBoxD1->setCurrentIndex(3);
-    s.ButtonD1Click();
-    EXPECT_ALL_NAMED("dilution step 5");
-    s.ComboBoxE1->setCurrentIndex(4);
-    s.ButtonE1Click();
-    EXPECT_ALL_NAMED("dilution step 6");
-    s.DilutionLevel = 100.0F;
-    s.ButtonF3Click();
-    EXPECT_ALL_NAMED("dilution finished");
-    s.ButtonM4Click();
-    PreparationMode = 4;
-    ShowScreen(ScreenSolutions);
-    EXPECT_ALL_NAMED("dilution view");
+    WalkStockAndDilutionBench([](const std::string& state) { EXPECT_ALL_NAMED(state); });
 }
 
 TEST_F(Accessibility, EveryStepOfThePolymerBench) {
-    TFRMMX& x = *FRMMX;
-    SessionRecord.CurrentMaterial = 3;
-    PreparationMode = 3;
-    ShowScreen(ScreenPolymer);
-    EXPECT_ALL_NAMED("polymer step 1");
-    x.ComboBoxA1->setCurrentIndex(2);
-    x.ButtonA1Click();
-    x.ButtonB1Click();
-    Tick(x, 60);
-    x.ButtonB3Click();
-    EXPECT_ALL_NAMED("polymer half fill");
-    x.HalfFillLevel = 50.0F;
-    x.ButtonC3Click();
-    ASSERT_EQ(x.PreparationStep, 4);
-    EXPECT_ALL_NAMED("polymer wait");
-    EXPECT_EQ(NameOf(x.PaintBox1), "Clock");
-    EXPECT_EQ(Read(x.PaintBox1)->role(), QAccessible::Graphic);
-    x.ButtonD1Click();
-    Tick(x, 12);
-    EXPECT_EQ(DescriptionOf(x.PaintBox1), "01:00 hours and minutes");
-    dialogs.AnswerYes();
-    x.ButtonD3Click();
-    EXPECT_ALL_NAMED("polymer final fill");
-    x.ButtonE3Click();
-    EXPECT_ALL_NAMED("polymer finished");
-    x.ButtonM4Click();
-    PreparationMode = 4;
-    ShowScreen(ScreenPolymer);
-    EXPECT_ALL_NAMED("polymer view");
+    WalkPolymerBench([](const std::string& state) {
+        EXPECT_ALL_NAMED(state);
+        if (state != "polymer clock running")
+            return;
+        EXPECT_EQ(NameOf(FRMMX->PaintBox1), "Clock");
+        EXPECT_EQ(Read(FRMMX->PaintBox1)->role(), QAccessible::Graphic);
+        EXPECT_EQ(DescriptionOf(FRMMX->PaintBox1), "01:00 hours and minutes");
+    });
 }
 
 TEST_F(Accessibility, EveryStateOfTheMeasurementScreen) {
-    TFRMME& me = *FRMME;
-    SessionRecord.CurrentMaterial = 1;
-    SessionRecord.StockPrepared[1] = 1;
-    SessionRecord.StockConcentration[1] = 0.1F;
-    SessionRecord.SolutionPrepared[1][1] = 1;
-    SessionRecord.DilutionFactor[1][1] = 0.1F;
-    me.CheckBoxL1->setChecked(true);
-    me.CheckBoxL2->setChecked(true);
-    ShowScreen(ScreenMeasurement);
-    EXPECT_ALL_NAMED("load panel");
-    me.ButtonT2Click();
-    EXPECT_ALL_NAMED("reference loaded");
-    me.ButtonT3Click();
-    EXPECT_ALL_NAMED("scan panel");
-    me.ButtonS1Click();
-    ASSERT_TRUE(me.Scanning);
-    EXPECT_ALL_NAMED("scanning");
-    for (int guard = 0; me.Scanning && guard < 1000; ++guard)
-        me.Timer1Timer();
-    me.Timer1->stop();
-    EXPECT_ALL_NAMED("scan complete");
-    me.ButtonS3Click();
-    EXPECT_ALL_NAMED("reference saved");
-    me.ButtonT1Click();
-    me.ButtonT3Click();
-    me.ButtonS1Click();
-    for (int guard = 0; me.Scanning && guard < 1000; ++guard)
-        me.Timer1Timer();
-    me.Timer1->stop();
-    me.ButtonS3Click();
-    ShowScreen(ScreenMeasurement);
-    EXPECT_ALL_NAMED("view of a saved spectrum");
+    WalkMeasurementScreen([](const std::string& state) { EXPECT_ALL_NAMED(state); });
 }
 
 // The fill level is judged by eye: a screen-reader user hears the region the liquid

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
+#include <cstdio>
 
+#include "app/translations.h"
 #include "screens/f01_splash.h"
 #include "screens/screens.h"
 
@@ -17,8 +19,17 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
     // English screens write numbers as English does on a desktop of any language, as the
-    // program sets it up; a test that installs a catalogue sets its own language.
+    // program sets it up. A screen test may run in another language (its numbers too):
+    // its catalogue is loaded before the screens are made, as the program loads it.
     QLocale::setDefault(QLocale(QLocale::English));
+    const QString language = qEnvironmentVariable("PELMORA_TEST_LANGUAGE");
+    if (!language.isEmpty() && language != QLatin1String("en")) {
+        QLocale::setDefault(QLocale(language));
+        if (!pelmora::InstallCatalogue(language)) {
+            std::fprintf(stderr, "No catalogue of the language %s\n", qPrintable(language));
+            return 1;
+        }
+    }
     pelmora::CreateScreens();
     // Tests drive the splash timer by hand.
     pelmora::FRMSP->Timer1->stop();
