@@ -1,9 +1,9 @@
 // Start-up of the program beside an empty Qt window of the same size, the same Qt and
 // the same build (bench/empty_window): both are started by turns under an Xvfb of the
 // benchmark's own, and each start is timed from the exec to the moment the X server
-// maps the process's first window, where its resident memory (VmRSS) is read, and to
-// the first drawing into that window (the first frame the user sees). The figures are
-// medians; the empty window is the floor the program is measured against.
+// maps the process's first window and to the first drawing into that window (the first
+// frame the user sees); its resident memory (VmRSS) is read at both moments. The
+// figures are medians; the empty window is the floor the program is measured against.
 //
 //   startup_bench [--runs N] [--program PATH] [--floor PATH]
 //
@@ -163,12 +163,13 @@ public:
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
     // What the X server showed of one start: when the process's first top-level window
-    // was mapped, its resident memory at that moment, and when something was first
-    // drawn into that window.
+    // was mapped and when something was first drawn into it, and the process's resident
+    // memory at each of these moments.
     struct Sighting {
         Clock::time_point mapped;
         Clock::time_point drawn;
-        long residentKilobytes = -1;
+        long residentAtMap = -1;
+        long residentAtFrame = -1;
     };
 
     // Follows `pid` until its first window has been mapped and drawn into; false when
@@ -193,11 +194,12 @@ public:
                     mapped = true;
                     window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
                     seen.mapped = now;
-                    seen.residentKilobytes = ResidentKilobytes(pid);
+                    seen.residentAtMap = ResidentKilobytes(pid);
                 } else if (type == damageEvent + XCB_DAMAGE_NOTIFY && mapped &&
                            reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable ==
                                window) {
                     seen.drawn = now;
+                    seen.residentAtFrame = ResidentKilobytes(pid);
                     std::free(event);
                     return true;
                 }
@@ -237,7 +239,8 @@ private:
 struct Start {
     double mappedMilliseconds;
     double drawnMilliseconds;
-    double residentMiB;
+    double residentAtMapMiB;
+    double residentAtFrameMiB;
 };
 
 // One start of `program`, followed until its first window is mapped and drawn, then
@@ -250,7 +253,7 @@ Start StartOnce(PrivateDisplay& display, const Sandbox& sandbox, const std::stri
     const bool shown = display.Watch(pid, seen);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    if (!shown || seen.residentKilobytes < 0) {
+    if (!shown || seen.residentAtMap < 0 || seen.residentAtFrame < 0) {
         std::ifstream messages(log);
         std::fprintf(stderr, "%s",
                      std::string(std::istreambuf_iterator<char>(messages), {}).c_str());
@@ -260,7 +263,8 @@ Start StartOnce(PrivateDisplay& display, const Sandbox& sandbox, const std::stri
     const auto since = [began](Clock::time_point t) {
         return std::chrono::duration<double, std::milli>(t - began).count();
     };
-    return {since(seen.mapped), since(seen.drawn), seen.residentKilobytes / 1024.0};
+    return {since(seen.mapped), since(seen.drawn), seen.residentAtMap / 1024.0,
+            seen.residentAtFrame / 1024.0};
 }
 
 // The value below which `fraction` of `values` lie, interpolated.
@@ -275,17 +279,20 @@ double Quantile(std::vector<double> values, double fraction) {
 struct Figures {
     std::vector<double> mapped;
     std::vector<double> drawn;
-    std::vector<double> resident;
+    std::vector<double> residentAtMap;
+    std::vector<double> residentAtFrame;
     void Add(const Start& start) {
         mapped.push_back(start.mappedMilliseconds);
         drawn.push_back(start.drawnMilliseconds);
-        resident.push_back(start.residentMiB);
+        residentAtMap.push_back(start.residentAtMapMiB);
+        residentAtFrame.push_back(start.residentAtFrameMiB);
     }
 };
 
 void PrintRow(const char* name, const Figures& f) {
     std::printf("%-13s", name);
-    for (const std::vector<double>* values : {&f.mapped, &f.drawn, &f.resident})
+    for (const std::vector<double>* values :
+         {&f.mapped, &f.drawn, &f.residentAtMap, &f.residentAtFrame})
         std::printf("  %6.1f (%5.1f..%-5.1f)", Quantile(*values, 0.5), Quantile(*values, 0.25),
                     Quantile(*values, 0.75));
     std::printf("\n");
@@ -346,12 +353,13 @@ int main(int argc, char** argv) {
         "processors\n\n",
         runs, display.name.c_str(), loadBefore.c_str(), LoadAverage().c_str(),
         std::thread::hardware_concurrency());
-    std::printf("%-13s  %-21s  %-21s  %-21s\n", "median (IQR)", "window mapped, ms",
-                "first frame, ms", "resident at map, MiB");
+    std::printf("%-13s  %-21s  %-21s  %-21s  %-21s\n", "median (IQR)", "window mapped, ms",
+                "first frame, ms", "resident at map, MiB", "at first frame, MiB");
     PrintRow("empty window", empty);
     PrintRow("pelmora", pelmora);
     std::printf("%-13s", "ratio");
-    for (auto values : {&Figures::mapped, &Figures::drawn, &Figures::resident})
+    for (auto values :
+         {&Figures::mapped, &Figures::drawn, &Figures::residentAtMap, &Figures::residentAtFrame})
         std::printf("  %6.2f%15s", Quantile(pelmora.*values, 0.5) / Quantile(empty.*values, 0.5),
                     "");
     std::printf("\n");
