@@ -52,7 +52,8 @@ void CreateOtherScreens() {
 // timer first ticks, whichever comes first.
 class OtherScreensBuilder : public QObject {
 public:
-    explicit OtherScreensBuilder(std::function<void()> before) : before(std::move(before)) {
+    explicit OtherScreensBuilder(std::function<void()> beforeScreens)
+        : before(std::move(beforeScreens)) {
         FRMSP->installEventFilter(this);
         FRMSP->Timer1->installEventFilter(this);
     }
