@@ -3,14 +3,12 @@
 #include <QTimer>
 #include <chrono>
 
-#include "app/application_icon.h"
 #include "app/common.h"
 #include "app/sessions_folder_message.h"
 #include "app/settings/sessions_folder.h"
 #include "app/translations.h"
 #include "model/random.h"
 #include "model/session_files.h"
-#include "screens/f01_splash.h"
 #include "screens/screens.h"
 
 namespace {
@@ -51,11 +49,9 @@ int main(int, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quarv.pelmora"));
-    pelmora::InstallApplicationIcon();
+    // The splash's own texts are translated.
     pelmora::InstallTranslations();
 
-    UseSessionsFolder();
-    pelmora::CreateScreens();
-    pelmora::FRMSP->show();
+    pelmora::StartWithSplashScreen(UseSessionsFolder);
     return QApplication::exec();
 }

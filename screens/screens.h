@@ -1,6 +1,8 @@
 // The seven screens, created once at start-up in a fixed order and kept for the run.
 #pragma once
 
+#include <functional>
+
 namespace pelmora {
 
 class TFRMSP;
@@ -21,7 +23,15 @@ extern TFRMMX* FRMMX;
 
 // Creates the screens in the order splash, session control, supervisor, export,
 // solutions, measurement, polymer solutions, all hidden, and registers them with
-// ShowScreen. The program and the screen tests build their screens through this.
+// ShowScreen. The screen tests build their screens through this.
 void CreateScreens();
+
+// The program's start, in the same order with the user in mind: the splash screen is
+// created and shown first, with the small sizes of the window icon, and once it has
+// been drawn, while it stands, every window gets the whole icon, `beforeOtherScreens`
+// runs and the six other screens are created. The splash's timer cannot tick before
+// they exist: should the desktop be slow to show the splash, they are created at its
+// first tick.
+void StartWithSplashScreen(std::function<void()> beforeOtherScreens);
 
 }  // namespace pelmora

@@ -44,8 +44,9 @@ for file in "${expected[@]}"; do
   grep -qxF "$file" "$work/files" || fail "$file is not in $(basename "$deb")"
 done
 
-# dpkg-shlibdeps found the libraries the programs link (Qt's, libxlsxwriter), and the
-# platform plugin that no library dependency names is there too.
+# dpkg-shlibdeps found the libraries the programs link (Qt's), and the library the program
+# opens for a workbook (libxlsxwriter) and the platform plugin, which no linked library
+# names, are there too.
 depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libqt6core6 libqt6widgets6 libxlsxwriter4 libc6 qt6-qpa-plugins; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
