@@ -24,18 +24,6 @@ namespace {
 
 using namespace pelmora;
 
-void DeleteScreens() {
-    delete FRMSP;
-    delete FRMSC;
-    delete FRMSU;
-    delete FRMEX;
-    delete FRMMS;
-    delete FRMME;
-    delete FRMMX;
-    for (int n = 1; n <= 8; ++n)
-        RegisterScreen(n, nullptr);
-}
-
 void BM_CreateScreensAndShowSplash(benchmark::State& state) {
     for (auto _ : state) {
         CreateScreens();

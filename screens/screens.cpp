@@ -92,6 +92,27 @@ void CreateScreens() {
     CreateOtherScreens();
 }
 
+namespace {
+
+template <class Screen>
+void DeleteScreen(int number, Screen*& screen) {
+    RegisterScreen(number, nullptr);
+    delete screen;
+    screen = nullptr;
+}
+
+}  // namespace
+
+void DeleteScreens() {
+    DeleteScreen(ScreenSplash, FRMSP);
+    DeleteScreen(ScreenSessionControl, FRMSC);
+    DeleteScreen(ScreenSupervisor, FRMSU);
+    DeleteScreen(ScreenExport, FRMEX);
+    DeleteScreen(ScreenSolutions, FRMMS);
+    DeleteScreen(ScreenMeasurement, FRMME);
+    DeleteScreen(ScreenPolymer, FRMMX);
+}
+
 void StartWithSplashScreen(std::function<void()> beforeOtherScreens) {
     InstallSmallApplicationIcon();
     CreateSplashScreen();

@@ -26,6 +26,10 @@ extern TFRMMX* FRMMX;
 // ShowScreen. The screen tests build their screens through this.
 void CreateScreens();
 
+// Deletes the seven screens and takes them off ShowScreen's list, so that they can be
+// created again (after a language is loaded, say); the pointers above become null.
+void DeleteScreens();
+
 // The program's start, in the same order with the user in mind: the splash screen is
 // created and shown first, with the small sizes of the window icon, and once it has
 // been drawn, while it stands, every window gets the whole icon, `beforeOtherScreens`

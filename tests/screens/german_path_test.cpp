@@ -109,13 +109,7 @@ protected:
     static void SwitchToGerman() {
         ASSERT_EQ(WriteLanguage(SettingSource::User, QStringLiteral("de")), QString());
         ASSERT_EQ(InstallTranslations(), QStringLiteral("de"));
-        delete FRMSP;
-        delete FRMSC;
-        delete FRMSU;
-        delete FRMEX;
-        delete FRMMS;
-        delete FRMME;
-        delete FRMMX;
+        DeleteScreens();
         CreateScreens();
         FRMSP->Timer1->stop();
         SlowTimers();

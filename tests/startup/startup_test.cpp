@@ -42,22 +42,7 @@ bool EveryScreenExists() {
 
 // Back to the state before the program's start: no screen, no font of its own.
 void Unmake() {
-    delete FRMSP;
-    delete FRMSC;
-    delete FRMSU;
-    delete FRMEX;
-    delete FRMMS;
-    delete FRMME;
-    delete FRMMX;
-    FRMSP = nullptr;
-    FRMSC = nullptr;
-    FRMSU = nullptr;
-    FRMEX = nullptr;
-    FRMMS = nullptr;
-    FRMME = nullptr;
-    FRMMX = nullptr;
-    for (const int n : AllScreens)
-        RegisterScreen(n, nullptr);
+    DeleteScreens();
     QFontDatabase::removeAllApplicationFonts();
 }
 
