@@ -18,6 +18,7 @@
 #include "screens/f01_splash.h"
 #include "screens/f04_supervisor.h"
 #include "tests/screens/student_path.h"
+#include "tests/screens/workbook_reader.h"
 
 namespace pelmora::testing {
 namespace {
@@ -32,7 +33,21 @@ struct LanguageRun {
     QString percentStored;   // the typed one once the session file was generated
     QString clock;           // the dissolution clock after 48 hours
     QStringList messages;
+    ReadWorkbook workbook;  // the same spectra exported as a workbook
 };
+
+// Every spectrum of the session exported once more, as a workbook.
+void ExportWorkbook(Hands& hands, ScriptedDialogs& dialogs, const QString& path) {
+    TFRMSC& sc = *FRMSC;
+    TFRMEX& ex = *FRMEX;
+    ASSERT_NO_FATAL_FAILURE(hands.Press(sc.ButtonM1));  // Export
+    ASSERT_TRUE(ex.isVisible());
+    ASSERT_NO_FATAL_FAILURE(hands.Press(ex.ButtonS1));  // Select all
+    dialogs.ChooseSavePath(path);
+    ASSERT_NO_FATAL_FAILURE(hands.Press(ex.ButtonM1));
+    ASSERT_NO_FATAL_FAILURE(hands.Press(ex.ButtonM2));  // Return
+    ASSERT_TRUE(sc.isVisible());
+}
 
 // The supervisor's session: the first percentage typed with a decimal comma, the
 // others left at the screen's own value, and the text record asked for.
@@ -98,6 +113,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             StudentPath(keys, dialogs, reportPath, run.seen, {QStringLiteral("300,5"), 201}));
         ASSERT_NO_FATAL_FAILURE(DissolvePolymer(keys, run));
+        const QString workbookPath = cwd.path() + QStringLiteral("/report.xlsx");
+        ASSERT_NO_FATAL_FAILURE(ExportWorkbook(keys, dialogs, workbookPath));
+        run.workbook = ReadWithOpenpyxl(workbookPath);
         run.messages = dialogs.all;
         run.session = ReadWholeFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"));
         run.textRecord = ReadWholeFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.txt"));
@@ -171,6 +189,35 @@ TEST_F(GermanPath, GermanScreensWriteCommasAndLeaveEveryFileAsInEnglish) {
     // A time keeps its colon in every language.
     EXPECT_EQ(english.clock, QStringLiteral("48:00"));
     EXPECT_EQ(german.clock, QStringLiteral("48:00"));
+
+    // The workbook: German sheet names and headings, the same typed numbers.
+    ASSERT_TRUE(english.workbook.read) << english.workbook.error.toStdString();
+    ASSERT_TRUE(german.workbook.read) << german.workbook.error.toStdString();
+    EXPECT_EQ(english.workbook.sheets,
+              (QStringList{QStringLiteral("Report"), QStringLiteral("Preparation"),
+                           QStringLiteral("Absorbance"), QStringLiteral("Transmittance")}));
+    EXPECT_EQ(german.workbook.sheets,
+              (QStringList{QStringLiteral("Bericht"), QStringLiteral("Herstellung"),
+                           QStringLiteral("Absorbanz"), QStringLiteral("Transmission")}));
+    for (int sheet = 0; sheet < 4; ++sheet) {
+        const QString en = english.workbook.sheets.value(sheet);
+        const QString de = german.workbook.sheets.value(sheet);
+        const auto& englishCells = english.workbook.cells.at(en);
+        const auto& germanCells = german.workbook.cells.at(de);
+        ASSERT_EQ(germanCells.size(), englishCells.size()) << de.toStdString();
+        for (const auto& [at, cell] : englishCells) {
+            const WorkbookCell& other = germanCells.at(at);
+            EXPECT_EQ(other.type, cell.type);
+            // Numbers are numbers in both, never text with a comma; the date aside.
+            if (cell.type == QStringLiteral("n")) {
+                EXPECT_EQ(other.value, cell.value) << de.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(german.workbook.text(QStringLiteral("Bericht"), 4, 1),
+              QCoreApplication::translate("ReportWorkbook", "Session"));
+    EXPECT_NE(german.workbook.text(QStringLiteral("Bericht"), 4, 1),
+              english.workbook.text(QStringLiteral("Report"), 4, 1));
 
     EXPECT_EQ(english.messages, QStringList{QStringLiteral("Session file created.")});
     ASSERT_EQ(german.messages.size(), 1);
