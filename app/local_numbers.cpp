@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "model/csv.h"
 #include "model/numfmt.h"
 
 namespace pelmora {
@@ -19,9 +20,14 @@ QString LocalFixed(double value, int width, int decimals) {
     return LocalNumber(FormatFixed(value, width, decimals));
 }
 
+QString LocalWhole(std::int64_t value) {
+    return LocalNumber(FormatWhole(value));
+}
+
 std::string PointDecimalText(const QString& typed) {
-    // "1,000.5" becomes "1.000.5", which the grammar refuses as it refuses "1.000.5".
-    return QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
+    // The spreadsheets' rule: one comma and no point is a decimal comma; anything else
+    // ("1.000,5", "1,000,5") stays as typed, for the grammar to refuse.
+    return WithDecimalPoint(typed.toStdString());
 }
 
 std::optional<double> ReadTypedReal(const QString& typed) {

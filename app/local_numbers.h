@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace pelmora {
 QString LocalNumber(std::string_view pointDecimal);
 // FormatFixed(value, width, decimals), shown that way.
 QString LocalFixed(double value, int width, int decimals);
+// A whole number (FormatWhole): the same digits in every language, no grouping.
+QString LocalWhole(std::int64_t value);
 
 // A number typed on a screen, either separator accepted ("1,5" and "1.5" alike, in
 // every language), as the model's readers take it. Only the separator changes: a text

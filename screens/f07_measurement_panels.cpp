@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/common.h"
+#include "app/local_numbers.h"
 #include "model/instrument_controls.h"
 #include "model/numfmt.h"
 #include "model/plot_geometry.h"
@@ -17,10 +18,6 @@
 
 namespace pelmora {
 namespace {
-
-QString Whole(std::int64_t value) {
-    return QString::fromStdString(FormatWhole(value));
-}
 
 QString MaterialName(int material) {
     switch (material) {
@@ -116,8 +113,8 @@ void TFRMME::ResetMeasurementScreen() {
         RadioButtonS1->setChecked(true);
     if (NoneChecked({RadioButtonM1, RadioButtonM2}))
         RadioButtonM1->setChecked(true);
-    EditW1->setText(Whole(RangeStart));
-    EditW2->setText(Whole(RangeEnd));
+    EditW1->setText(LocalWhole(RangeStart));
+    EditW2->setText(LocalWhole(RangeEnd));
     UpDown1->SetMinimum(GridIndexOf(RangeStart));
     UpDown1->SetMaximum(GridIndexOf(RangeEnd));
     UpDown1->SetPosition(CursorIndex);
@@ -127,7 +124,7 @@ void TFRMME::EnterMeasurementScreen() {
     ResetMeasurementScreen();
     const std::optional<Slot> slot = CurrentSlot();
     SampleTitle = MaterialName(slot ? slot->material : 0) + QStringLiteral(" - ") +
-                  Whole(slot ? slot->measurement : 0);
+                  LocalWhole(slot ? slot->measurement : 0);
     LabelM1->setText(SampleTitle);
     Label3->setText(SampleTitle);
     if (slot && SessionRecord.SpectrumMeasured[slot->material][slot->measurement] != 0) {
@@ -170,9 +167,9 @@ void TFRMME::EnterViewMode(Slot slot) {
     UpDown1->SetMaximum(GridIndexOf(RangeEnd));
     UpDown1->SetPosition(CursorIndex);
     SampleLoaded = true;
-    EditW1->setText(Whole(RangeStart));
-    EditC1->setText(Whole(RangeStart));
-    EditW2->setText(Whole(RangeEnd));
+    EditW1->setText(LocalWhole(RangeStart));
+    EditC1->setText(LocalWhole(RangeStart));
+    EditW2->setText(LocalWhole(RangeEnd));
 }
 
 // The controls under the open scan panel cannot be seen, so they are hidden with it:
@@ -239,8 +236,8 @@ void TFRMME::ButtonM2Click() {
 }
 
 void TFRMME::SetRangeStart(int value) {
-    EditW1->setText(Whole(value));
-    EditC1->setText(Whole(value));
+    EditW1->setText(LocalWhole(value));
+    EditC1->setText(LocalWhole(value));
     RangeStart = value;
     CursorIndex = GridIndexOf(value);
     UpDown1->SetMinimum(CursorIndex);
@@ -248,7 +245,7 @@ void TFRMME::SetRangeStart(int value) {
 }
 
 void TFRMME::SetRangeEnd(int value) {
-    EditW2->setText(Whole(value));
+    EditW2->setText(LocalWhole(value));
     RangeEnd = value;
     UpDown1->SetMaximum(GridIndexOf(value));
 }

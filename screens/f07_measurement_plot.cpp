@@ -9,7 +9,6 @@
 #include <span>
 
 #include "app/local_numbers.h"
-#include "model/numfmt.h"
 #include "model/plot_geometry.h"
 #include "screens/f07_measurement.h"
 #include "screens/f07_measurement_widgets.h"
@@ -20,15 +19,11 @@ namespace {
 const QColor CurveColour(0, 255, 0);
 const QColor ValueAxisColour(128, 128, 128);
 
-QString Text(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void DrawWavelengthAxis(QPainter& painter, const PlotFrame& frame, int ascent) {
     painter.setPen(Qt::black);
     for (const WavelengthTick& tick : WavelengthTicks(frame)) {
         painter.drawLine(tick.x, 1, tick.x, 5);
-        painter.drawText(tick.x, 5 + ascent, Text(FormatWhole(tick.wavelength)));
+        painter.drawText(tick.x, 5 + ascent, LocalWhole(tick.wavelength));
     }
 }
 

@@ -123,7 +123,7 @@ void TFRMME::EditT1Exit() {
     }
     const std::int32_t value = ClampedTargetTemperature(*typed, MinTemperature, MaxTemperature);
     if (value != *typed)
-        EditT1->setText(QString::fromStdString(FormatWhole(value)));
+        EditT1->setText(LocalWhole(value));
     TargetTemperature = value * 100;
     if (Temperature != TargetTemperature)
         TemperatureChanging = true;

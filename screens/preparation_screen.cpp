@@ -13,7 +13,6 @@
 #include "app/common.h"
 #include "app/local_numbers.h"
 #include "model/dosing.h"
-#include "model/numfmt.h"
 #include "model/random.h"
 
 namespace pelmora {
@@ -288,7 +287,7 @@ void PreparationScreen::ResetSharedControls() {
 
 void PreparationScreen::ShowTitles(const QString& material, std::int32_t measurement) {
     Label1->setText(material);
-    Label2->setText(PreparationScreen::tr("Solution - ") + ToQString(FormatWhole(measurement)));
+    Label2->setText(PreparationScreen::tr("Solution - ") + LocalWhole(measurement));
 }
 
 void PreparationScreen::ViewOnly() {
