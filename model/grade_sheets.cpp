@@ -76,13 +76,6 @@ std::optional<SheetColumns> HeaderOf(const CsvTable& table, std::string_view wha
     return columns;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '"');
-    quoted += PrintableUtf8FromRecordString(text);
-    quoted += '"';
-    return quoted;
-}
-
 }  // namespace
 
 ResultsSheet ReadResults(std::string_view csvText) {
@@ -113,7 +106,8 @@ ResultsSheet ReadResults(std::string_view csvText) {
                 result.reported[n] = value;
             else
                 sheet.problems.push_back({record.line, std::string(LabelColumns[n]) + " " +
-                                                           Quoted(text) + " is not a number"});
+                                                           QuotedPrintable(text) +
+                                                           " is not a number"});
         }
         sheet.results.push_back(std::move(result));
     }
@@ -146,7 +140,7 @@ AnswerKey ReadAnswerKey(std::string_view csvText) {
                 entry.percent[n] = *value;
             else
                 key.problems.push_back({record.line, std::string(LabelColumns[n]) + " " +
-                                                         Quoted(text) +
+                                                         QuotedPrintable(text) +
                                                          " is not a percentage from 0.1 to 3.0"});
         }
         if (key.problems.size() == before)

@@ -129,6 +129,14 @@ std::string PrintableUtf8FromRecordString(std::string_view bytes) {
     return printable;
 }
 
+std::string QuotedPrintable(std::string_view bytes) {
+    // Built in place: GCC 12 at -O3 misreads "\"" + text + "\"" as an overlapping copy.
+    std::string quoted(1, '"');
+    quoted += PrintableUtf8FromRecordString(bytes);
+    quoted += '"';
+    return quoted;
+}
+
 std::size_t Utf8Length(std::string_view utf8) {
     std::size_t count = 0;
     for (char c : utf8)

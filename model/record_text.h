@@ -24,6 +24,8 @@ bool IsUtf8(std::string_view bytes);
 // The text of stored bytes for a terminal: control characters (a damaged file may hold
 // any byte) and the marks that reorder a line become "?".
 std::string PrintableUtf8FromRecordString(std::string_view bytes);
+// The same in double quotes, as messages name a reference or a value: "AB12".
+std::string QuotedPrintable(std::string_view bytes);
 
 // The number of characters, for lining up columns.
 std::size_t Utf8Length(std::string_view utf8);

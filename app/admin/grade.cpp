@@ -20,10 +20,6 @@ namespace {
 
 const QString Name = QStringLiteral("grade");
 
-std::string Quoted(const std::string& storedReference) {
-    return "\"" + PrintableUtf8FromRecordString(storedReference) + "\"";
-}
-
 // A reference as the session stores it: in capitals, cut as the record cuts it.
 std::string StoredReference(const std::string& utf8) {
     return CutToSessionText(RecordStringFromUtf8(UpperCaseUtf8(utf8)).value_or(std::string()));
@@ -37,7 +33,7 @@ public:
             const std::string reference = StoredReference(entry.reference);
             const auto [at, isNew] = entries_.emplace(reference, &entry);
             if (!isNew)
-                problems_.push_back({entry.line, "reference " + Quoted(reference) +
+                problems_.push_back({entry.line, "reference " + QuotedPrintable(reference) +
                                                      " is also on line " +
                                                      std::to_string(at->second->line)});
         }
@@ -105,17 +101,19 @@ public:
     void Add(const ReportedResult& result) {
         const std::string reference = StoredReference(result.reference);
         if (!IsValidSessionReference(reference))
-            return Problem(result, "reference " + Quoted(reference) + " cannot name a session");
+            return Problem(result,
+                           "reference " + QuotedPrintable(reference) + " cannot name a session");
         std::vector<QString> paths;
         for (const ClassFolder& folder : folders_) {
             const std::optional<QString> path = SessionFilePathIn(folder.path, reference, ".qvs");
             if (!path)
-                return Problem(result, "reference " + Quoted(reference) + " cannot name a session");
+                return Problem(
+                    result, "reference " + QuotedPrintable(reference) + " cannot name a session");
             paths.push_back(*path);
         }
         const auto [first, isNew] = firstLineOf_.emplace(reference, result.line);
         if (!isNew)
-            return Problem(result, "reference " + Quoted(reference) + " is also on line " +
+            return Problem(result, "reference " + QuotedPrintable(reference) + " is also on line " +
                                        std::to_string(first->second));
         SessionLook session;
         std::string foundIn;
@@ -125,7 +123,7 @@ public:
                 continue;
             // Two accounts' folders with one reference: neither can be told the right one.
             if (session.exists)
-                return Problem(result, "the session " + Quoted(reference) +
+                return Problem(result, "the session " + QuotedPrintable(reference) +
                                            " is in the folders of the accounts " + foundIn +
                                            " and " + folders_[i].account.toStdString());
             session = std::move(look);
@@ -134,12 +132,13 @@ public:
         if (key_ != nullptr)
             return AddFromKey(result, reference, session);
         if (!session.exists)
-            return Problem(result, "no session " + Quoted(reference) +
+            return Problem(result, "no session " + QuotedPrintable(reference) +
                                        (PerAccount() ? " in any account's sessions folder"
                                                      : " in the sessions folder"));
         if (!session.usable)
-            return Problem(result, "the session file of " + Quoted(reference) + " is not usable: " +
-                                       session.why + " (--key grades it from the answer key)");
+            return Problem(result, "the session file of " + QuotedPrintable(reference) +
+                                       " is not usable: " + session.why +
+                                       " (--key grades it from the answer key)");
         grades_.push_back({session.summary.reference, session.summary.studentName, result.reported,
                            session.summary.labelPercent});
     }
@@ -155,18 +154,20 @@ private:
                     const SessionLook& session) {
         const KeyEntry* entry = key_->Find(reference);
         if (entry == nullptr)
-            return Problem(result, "reference " + Quoted(reference) + " is not in the answer key");
+            return Problem(result,
+                           "reference " + QuotedPrintable(reference) + " is not in the answer key");
         std::string name = entry->name;
         if (!session.exists) {
-            notes_.push_back({result.line, "note: no session file of " + Quoted(reference) +
+            notes_.push_back({result.line, "note: no session file of " +
+                                               QuotedPrintable(reference) +
                                                "; graded from the answer key"});
         } else if (!session.usable) {
-            notes_.push_back({result.line, "note: the session file of " + Quoted(reference) +
-                                               " is not usable (" + session.why +
-                                               "); graded from the answer key"});
+            notes_.push_back({result.line, "note: the session file of " +
+                                               QuotedPrintable(reference) + " is not usable (" +
+                                               session.why + "); graded from the answer key"});
         } else {
             if (session.summary.labelPercent != entry->percent)
-                Problem(result, "the session file of " + Quoted(reference) +
+                Problem(result, "the session file of " + QuotedPrintable(reference) +
                                     " holds other percentages than the answer key; graded "
                                     "from the key");
             if (name.empty())
@@ -326,7 +327,7 @@ int RunGrade(const QStringList& arguments) {
         if (!ungraded.empty()) {
             std::string list;
             for (const std::string& reference : ungraded)
-                list += (list.empty() ? "" : ", ") + Quoted(reference);
+                list += (list.empty() ? "" : ", ") + QuotedPrintable(reference);
             PrintError(Name, QStringLiteral("note: no results for %1 of the answer key's sessions: "
                                             "%2")
                                  .arg(ungraded.size())
