@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "app/screen_form.h"
-#include "app/settings/session_lock.h"
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/session_lock.h"
+#include "app/sessions_folder/folder_files.h"
 #include "model/record_text.h"
 #include "model/session_files.h"
 
@@ -56,14 +56,6 @@ QWidget* MessageOwner() {
 QString WithDisplayLineBreaks(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
-// The session file this seat read or last wrote, as it was then: a save over anything
-// else would throw away what another seat or the supervisor put there since.
-struct SessionFileSeen {
-    QString path;
-    FileIdentity identity;
-};
-std::optional<SessionFileSeen> seenSessionFile;
 
 }  // namespace
 
@@ -125,7 +117,7 @@ void InfoBox(const QString& text) {
 void EndProgram() {
     // _Exit runs no destructors: the session is given free here, or another seat could
     // not open it until the lock goes stale.
-    ReleaseSessionLock();
+    GiveSessionBack();
     if (endProgramHandler) {
         endProgramHandler();
         return;
@@ -141,69 +133,6 @@ std::optional<QString> SessionFilePathFor(const std::string& reference, const ch
     // The folder's name as the settings gave it, the reference's as the record holds it.
     return QString::fromStdString(SessionsFolder()) + QLatin1Char('/') +
            FromRecordString(reference) + QString::fromLatin1(extension);
-}
-
-bool LoadSession(const QString& reference) {
-    const std::optional<QString> path = SessionFilePathFor(ToRecordString(reference), ".qvs");
-    if (!path)
-        return false;
-    const FolderRead read = ReadFolderFile(*path, static_cast<qint64>(SessionRecordSize));
-    // A short or damaged file must never be mixed into the record that is in memory (it
-    // may hold another student's work).
-    if (read.status != FolderRead::Done ||
-        read.bytes.size() != static_cast<qsizetype>(SessionRecordSize))
-        return false;
-    auto image = std::make_unique<TSessionRecord>();
-    std::memcpy(image.get(), read.bytes.constData(), SessionRecordSize);
-    if (!IsPlausibleSessionRecord(*image))
-        return false;
-    std::memcpy(&SessionRecord, image.get(), SessionRecordSize);
-    seenSessionFile = SessionFileSeen{QFileInfo(*path).absoluteFilePath(), read.identity};
-    return true;
-}
-
-void ForgetLoadedSession() {
-    seenSessionFile.reset();
-}
-
-SaveResult SaveSessionResult() {
-    const std::optional<QString> path =
-        SessionFilePathFor(SessionRecord.SessionReference.str(), ".qvs");
-    if (path && seenSessionFile && seenSessionFile->path == QFileInfo(*path).absoluteFilePath()) {
-        QString error;
-        const FolderEntry now = LookAt(*path, &error);
-        // Out of reach (a share that dropped): nothing is written until it is back.
-        if (!error.isEmpty()) {
-            InfoBox(ScreenForm::tr("File creation failed."));
-            return SaveResult::Failed;
-        }
-        // A file removed since is written again; one that another seat or the supervisor
-        // replaced, or a lock another seat took, is theirs.
-        const bool replaced =
-            now.kind == FolderEntry::Other ||
-            (now.kind == FolderEntry::Regular && !(now.identity == seenSessionFile->identity));
-        if (replaced || !SessionLockStillHeld()) {
-            InfoBox(ScreenForm::tr(
-                "This session has been opened on another computer since this one last saved "
-                "it.\r\nThis step was not saved, so that the work done there is kept.\r\n"
-                "Log Out here and go on where the session is open."));
-            return SaveResult::Superseded;
-        }
-    }
-    const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(&SessionRecord),
-                                                     static_cast<qsizetype>(SessionRecordSize));
-    const std::optional<FileIdentity> written =
-        path ? ReplaceFolderFile(*path, image, FileSharing::Group) : std::nullopt;
-    if (!written) {
-        InfoBox(ScreenForm::tr("File creation failed."));
-        return SaveResult::Failed;
-    }
-    seenSessionFile = SessionFileSeen{QFileInfo(*path).absoluteFilePath(), *written};
-    return SaveResult::Saved;
-}
-
-bool SaveSession() {
-    return SaveSessionResult() == SaveResult::Saved;
 }
 
 void ResetSession() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/sessions_folder/session_lock.h"
 #include "app/settings/atomic_file.h"  // WriteFileAtomically, for the screens
 #include "model/session_record.h"
 
@@ -56,20 +57,34 @@ void EndProgram();                     // ends the process at once, saving nothi
 std::optional<QString> SessionFilePathFor(const std::string& reference, const char* extension);
 
 // Reads "<sessions folder>/<reference>.qvs" into SessionRecord when it is a complete,
-// plausible record, and remembers which file that was; otherwise SessionRecord keeps its
-// content. True when the record was taken.
+// plausible record, and remembers which file that was and what it held; otherwise
+// SessionRecord keeps its content. True when the record was taken.
 bool LoadSession(const QString& reference);
+
+// A student's login: takes the session's lock (SessionLockResult says how that went),
+// settles saves on it that never finished, and loads the file as LoadSession does. The
+// folder is read off the screen's thread, for FolderTimeLimit at most.
+struct SessionOpening {
+    SessionLockResult seat;
+    bool loaded = false;       // SessionRecord holds the file's record
+    bool unreachable = false;  // the sessions folder did not answer, or is not the share it was
+};
+SessionOpening OpenSession(const QString& reference);
+// Lets go of the session's lock, waiting for the folder a short while at most.
+void GiveSessionBack();
 // Forgets the file LoadSession read: the next save writes a new session file.
 void ForgetLoadedSession();
 
 enum class SaveResult {
     Saved,
-    Failed,      // "File creation failed." was shown; the save can be tried again
+    Failed,      // "File creation failed." (or that the folder cannot be reached) was
+                 // shown; the save can be tried again
     Superseded,  // the file or the lock changed since this seat read it: nothing written
 };
-// Writes SessionRecord to the file named by SessionReference, replacing the old file in
-// one step, unless the file this seat read is no longer there as it was (another seat
-// or the supervisor replaced it). Shows why when nothing was saved.
+// Writes SessionRecord to the file named by SessionReference, replacing the old file,
+// unless the file this seat read no longer holds what it read or last wrote there
+// (another seat or the supervisor saved since), or the folder is no longer the one it
+// was read from. Shows why when nothing was saved.
 SaveResult SaveSessionResult();
 bool SaveSession();  // true when saved
 void ResetSession();

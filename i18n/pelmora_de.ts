@@ -43,74 +43,74 @@
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="21"/>
-        <location filename="../screens/preparation_screen.cpp" line="26"/>
+        <location filename="../screens/preparation_screen.cpp" line="20"/>
+        <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="76"/>
         <source>Dosing speed</source>
         <translation>Dosiertempo</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Slow to Fast</source>
         <translation>Langsam - Schnell</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="80"/>
+        <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="92"/>
-        <location filename="../screens/preparation_screen.cpp" line="116"/>
+        <location filename="../screens/preparation_screen.cpp" line="91"/>
+        <location filename="../screens/preparation_screen.cpp" line="115"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="103"/>
+        <location filename="../screens/preparation_screen.cpp" line="102"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
+        <location filename="../screens/preparation_screen.cpp" line="120"/>
         <source>Add solvent</source>
         <translation>Zugeben</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="142"/>
+        <location filename="../screens/preparation_screen.cpp" line="141"/>
         <source>Weight = %1</source>
         <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="146"/>
+        <location filename="../screens/preparation_screen.cpp" line="145"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="150"/>
+        <location filename="../screens/preparation_screen.cpp" line="149"/>
         <source>You need to select a flask size.</source>
         <translation>Bitte eine Kolbengröße wählen.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="154"/>
+        <location filename="../screens/preparation_screen.cpp" line="153"/>
         <source>You need to select a pipette volume.</source>
         <translation>Bitte ein Pipettenvolumen wählen.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="333"/>
+        <location filename="../screens/preparation_screen.cpp" line="332"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Es wird mehr als 1,0 ml benötigt.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="373"/>
+        <location filename="../screens/preparation_screen.cpp" line="372"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Es wird mehr als 1,0 mg benötigt.</translation>
     </message>
@@ -119,27 +119,27 @@
         <translation type="vanished">Volumen = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="160"/>
+        <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Lösungen ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="176"/>
+        <location filename="../screens/preparation_screen.cpp" line="175"/>
         <source>Material</source>
         <translation>Substanz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="179"/>
+        <location filename="../screens/preparation_screen.cpp" line="178"/>
         <source>Select Flask Size</source>
         <translation>Kolbengröße wählen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="185"/>
         <source>Weigh Solute (mg)</source>
         <translation>Einwaage (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="187"/>
+        <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Add solute</source>
         <translation>Einwiegen</translation>
     </message>
@@ -148,27 +148,27 @@
         <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="203"/>
+        <location filename="../screens/preparation_screen.cpp" line="202"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="205"/>
+        <location filename="../screens/preparation_screen.cpp" line="204"/>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="207"/>
+        <location filename="../screens/preparation_screen.cpp" line="206"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="208"/>
+        <location filename="../screens/preparation_screen.cpp" line="207"/>
         <source>Save and Return</source>
         <translation>Speichern, zurück</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="291"/>
+        <location filename="../screens/preparation_screen.cpp" line="290"/>
         <source>Solution - </source>
         <translation>Lösung - </translation>
     </message>
@@ -176,13 +176,26 @@
 <context>
     <name>pelmora::ScreenForm</name>
     <message>
-        <location filename="../app/common.cpp" line="177"/>
-        <location filename="../app/common.cpp" line="198"/>
+        <location filename="../app/session_file.cpp" line="139"/>
+        <source>Another computer that had lost this session wrote an older copy of it over your work.<byte value="xd"/>
+Your work has been put back, and this step is saved.</source>
+        <translation>Ein anderer Rechner, der diese Sitzung verloren hatte, hat eine ältere Fassung über Ihre Arbeit geschrieben.<byte value="xd"/>
+Ihre Arbeit wurde wiederhergestellt, und dieser Schritt ist gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../app/session_file.cpp" line="144"/>
+        <source>File creation failed.<byte value="xd"/>
+The folder of the session files cannot be reached. Nothing was written, and your work is kept here: try this step again later.</source>
+        <translation>Datei konnte nicht erstellt werden.<byte value="xd"/>
+Der Ordner der Sitzungsdateien ist nicht erreichbar. Es wurde nichts geschrieben, Ihre Arbeit bleibt hier erhalten: Versuchen Sie diesen Schritt später noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../app/session_file.cpp" line="149"/>
         <source>File creation failed.</source>
         <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../app/common.cpp" line="186"/>
+        <location filename="../app/session_file.cpp" line="152"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
@@ -277,49 +290,49 @@ Pelmora weiß nicht, wo die Sitzungsdateien liegen, und wird jetzt beendet. Bitt
         <translation>Quarv - Pelmora - Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="62"/>
+        <location filename="../screens/f05_export.cpp" line="61"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>Mit der Exportfunktion lassen sich die Daten der einzelnen Messungen ausgeben. Es können „.txt“- oder „.csv“-
 Dateien gespeichert werden; „.csv“ öffnet jede Tabellenkalkulation. Messungen ankreuzen, dann &lt;Export&gt; drücken.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="104"/>
         <source>Select all</source>
         <translation>Alle wählen</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="105"/>
         <source>Clear all</source>
         <translation>Alle abwählen</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="106"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="108"/>
+        <location filename="../screens/f05_export.cpp" line="107"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="175"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="175"/>
         <source>Text file (*.txt)</source>
         <translation>Textdatei (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="177"/>
+        <location filename="../screens/f05_export.cpp" line="176"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="196"/>
         <source>Report creation failed.</source>
         <translation>Bericht konnte nicht erstellt werden.</translation>
     </message>
@@ -422,13 +435,13 @@ Verschiedene Integrationszeiten erhöhen die Präzision der Messungen.</translat
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="162"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="110"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="107"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="164"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="111"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="108"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min: 10    Max: 30</translation>
     </message>
@@ -445,7 +458,7 @@ Verschiedene Integrationszeiten erhöhen die Präzision der Messungen.</translat
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
         <source>Scan</source>
         <translation>Scan</translation>
@@ -551,79 +564,79 @@ Min = 200,  Max = 800.</translation>
         <translation>Spektrumdiagramm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="28"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="25"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="30"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="32"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="29"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="34"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="31"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="36"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="33"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="196"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="193"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referenz nicht gemessen.<byte value="xd"/>
 Trotzdem fortfahren?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="211"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="208"/>
         <source>Reference / Toluene</source>
         <translation>Referenz / Toluol</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="217"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="214"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
 Trotzdem fortfahren?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="264"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="261"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="278"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="275"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="51"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="60"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="55"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="104"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="99"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Cursor bei %1 nm, %2, %3</translation>
     </message>
@@ -779,22 +792,22 @@ Details siehe Versuchsanleitung.</translation>
 <context>
     <name>pelmora::TFRMSC</name>
     <message>
-        <location filename="../screens/f03_session.cpp" line="26"/>
+        <location filename="../screens/f03_session.cpp" line="25"/>
         <source>Invalid Student Login.</source>
         <translation>Ungültige Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="131"/>
+        <location filename="../screens/f03_session.cpp" line="130"/>
         <source>another computer</source>
         <translation>einem anderen Rechner</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="132"/>
+        <location filename="../screens/f03_session.cpp" line="131"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>dem Rechner „%1“</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="33"/>
+        <location filename="../screens/f03_session.cpp" line="32"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
@@ -803,17 +816,17 @@ Melden Sie sich dort zuerst ab, dann hier an.<byte value="xd"/>
 Wurde jener Rechner ohne Abmelden ausgeschaltet, öffnet sich die Sitzung wieder nach %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="39"/>
+        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minute</source>
         <translation>Minute</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="39"/>
+        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minutes</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="42"/>
+        <location filename="../screens/f03_session.cpp" line="41"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -838,208 +851,215 @@ Betreuung
 Die Betreuer-Anmeldung führt zum Anlegen der Sitzungsdateien, eine für jede Person oder Gruppe, mit eigener Kennung, eigenem Passwort und eigenen Markierungsanteilen.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="111"/>
+        <location filename="../screens/f03_session.cpp" line="110"/>
         <source>prepare the stock solution</source>
         <translation>Stammlösung ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="111"/>
         <source>view the stock solution</source>
         <translation>Stammlösung ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>delete the stock solution</source>
         <translation>Stammlösung verwerfen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>prepare the solution</source>
         <translation>Messlösung ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>view the solution</source>
         <translation>Messlösung ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>delete the solution</source>
         <translation>Messlösung verwerfen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>measure the spectrum</source>
         <translation>Spektrum aufnehmen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>view the spectrum</source>
         <translation>Spektrum ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>delete the spectrum</source>
         <translation>Spektrum löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>open the export screen</source>
         <translation>Exportfenster öffnen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>erase all data of the session</source>
         <translation>alle Daten der Sitzung löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>end the student&apos;s session</source>
         <translation>Sitzung der Studierenden beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>end the program</source>
         <translation>Programm beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="141"/>
+        <location filename="../screens/f03_session.cpp" line="140"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Sitzungssteuerung</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="157"/>
+        <location filename="../screens/f03_session.cpp" line="156"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../screens/f03_session.cpp" line="157"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="159"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Student name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="170"/>
+        <location filename="../screens/f03_session.cpp" line="169"/>
         <source>Supervisor Login</source>
         <translation>Betreuung</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="171"/>
+        <location filename="../screens/f03_session.cpp" line="170"/>
         <source>Student Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="175"/>
         <source>Step 1 - Select the material</source>
         <translation>Schritt 1 - Substanz auswählen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="184"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Schritt 2 - Stammlösung ansetzen (nur Acenaphthen / Anthracen)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
+        <location filename="../screens/f03_session.cpp" line="186"/>
         <source>Stock solution prepared</source>
         <translation>Stammlösung angesetzt</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="187"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
+        <source>Go</source>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="188"/>
         <location filename="../screens/f03_session.cpp" line="197"/>
         <location filename="../screens/f03_session.cpp" line="201"/>
-        <source>Go</source>
-        <translation>Start</translation>
+        <source>View</source>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="189"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <location filename="../screens/f03_session.cpp" line="202"/>
-        <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
-        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="192"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Schritt 3 - Messlösung ansetzen und Absorption messen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="194"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Solution prepared</source>
         <translation>Messlösung angesetzt</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
         <source>Spectrum measured</source>
         <translation>Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="210"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Reset</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="339"/>
+        <location filename="../screens/f03_session.cpp" line="338"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültige Betreuer-Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="434"/>
+        <location filename="../screens/f03_session.cpp" line="359"/>
+        <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
+Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
+        <translation>Die Sitzungsdateien sind nicht erreichbar: Der Sitzungsordner antwortet nicht oder ist nicht mehr der Netzwerkordner, der er war.<byte value="xd"/>
+Es wurde nichts geöffnet. Melden Sie sich wieder an, sobald der Ordner zurück ist, oder sagen Sie Ihrer Betreuung Bescheid.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="443"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1048,7 +1068,7 @@ alle Messungen mit dieser Stammlösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="443"/>
+        <location filename="../screens/f03_session.cpp" line="452"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1057,28 +1077,28 @@ die Messung mit dieser Lösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="452"/>
+        <location filename="../screens/f03_session.cpp" line="461"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Die Messungen werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="459"/>
+        <location filename="../screens/f03_session.cpp" line="468"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Alle Daten werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="467"/>
+        <location filename="../screens/f03_session.cpp" line="476"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Ihre Sitzung wird beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="481"/>
+        <location filename="../screens/f03_session.cpp" line="490"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Das Programm wird beendet.<byte value="xd"/>
@@ -1114,7 +1134,7 @@ aromatic label loading in a synthetic polymer</source>
 des aromatischen Markierungsanteils eines Polymers</translation>
     </message>
     <message>
-        <location filename="../screens/logo.cpp" line="131"/>
+        <location filename="../screens/logo.cpp" line="144"/>
         <source>UV-Vis absorption</source>
         <translation>UV-Vis-Absorption</translation>
     </message>
@@ -1206,9 +1226,21 @@ Sie dann die Schaltfläche &lt;Sitzungsdatei erzeugen&gt;.</translation>
         <translation>Ungültiger Wert.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="163"/>
+        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <source>The session %1 changed while you were asked.<byte value="xd"/>
+Its file was not replaced. Press Generate session file again to see it as it is now.</source>
+        <translation>Die Sitzung %1 hat sich geändert, während Sie gefragt wurden.<byte value="xd"/>
+Ihre Datei wurde nicht ersetzt. Drücken Sie erneut auf Sitzungsdatei erzeugen, um sie im jetzigen Stand zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="198"/>
         <source>Session file created.</source>
         <translation>Sitzungsdatei angelegt.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="199"/>
+        <source>File creation failed.</source>
+        <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>another computer</source>
@@ -1219,7 +1251,7 @@ Sie dann die Schaltfläche &lt;Sitzungsdatei erzeugen&gt;.</translation>
         <translation type="vanished">dem Rechner „%1“</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="169"/>
+        <location filename="../screens/f04_supervisor.cpp" line="205"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1228,31 +1260,31 @@ Ihre Datei wurde nicht ersetzt.<byte value="xd"/>
 Bitten Sie die Studierenden, sich dort zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="184"/>
+        <location filename="../screens/f04_supervisor.cpp" line="220"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Eine Datei der Sitzung %1 existiert, ist aber als Sitzung nicht lesbar.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="229"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>Die Sitzung %1 existiert bereits, und darin wurde schon gearbeitet.<byte value="xd"/>
 Beim Ersetzen geht diese Arbeit verloren.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="197"/>
+        <location filename="../screens/f04_supervisor.cpp" line="233"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>Die Sitzung %1 existiert bereits; darin wurde noch nicht gearbeitet.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="202"/>
+        <location filename="../screens/f04_supervisor.cpp" line="238"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 Ersetzen?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="244"/>
+        <location filename="../screens/f04_supervisor.cpp" line="280"/>
         <source>Text record creation failed.</source>
         <translation>Textprotokoll konnte nicht erstellt werden.</translation>
     </message>

@@ -43,74 +43,74 @@
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="21"/>
-        <location filename="../screens/preparation_screen.cpp" line="26"/>
+        <location filename="../screens/preparation_screen.cpp" line="20"/>
+        <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="76"/>
         <source>Dosing speed</source>
         <translation>Vel. de adición</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Slow to Fast</source>
         <translation>Lenta a rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="80"/>
+        <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="92"/>
-        <location filename="../screens/preparation_screen.cpp" line="116"/>
+        <location filename="../screens/preparation_screen.cpp" line="91"/>
+        <location filename="../screens/preparation_screen.cpp" line="115"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="103"/>
+        <location filename="../screens/preparation_screen.cpp" line="102"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
+        <location filename="../screens/preparation_screen.cpp" line="120"/>
         <source>Add solvent</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="142"/>
+        <location filename="../screens/preparation_screen.cpp" line="141"/>
         <source>Weight = %1</source>
         <translation>Masa = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="146"/>
+        <location filename="../screens/preparation_screen.cpp" line="145"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="150"/>
+        <location filename="../screens/preparation_screen.cpp" line="149"/>
         <source>You need to select a flask size.</source>
         <translation>Debe elegir un tamaño de matraz.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="154"/>
+        <location filename="../screens/preparation_screen.cpp" line="153"/>
         <source>You need to select a pipette volume.</source>
         <translation>Debe elegir un volumen de pipeta.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="333"/>
+        <location filename="../screens/preparation_screen.cpp" line="332"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Se necesita más de 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="373"/>
+        <location filename="../screens/preparation_screen.cpp" line="372"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Se necesita más de 1,0 mg.</translation>
     </message>
@@ -119,27 +119,27 @@
         <translation type="vanished">Volumen = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="160"/>
+        <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="176"/>
+        <location filename="../screens/preparation_screen.cpp" line="175"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="179"/>
+        <location filename="../screens/preparation_screen.cpp" line="178"/>
         <source>Select Flask Size</source>
         <translation>Elegir tamaño de matraz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="185"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="187"/>
+        <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
@@ -148,27 +148,27 @@
         <translation type="vanished">Masa = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="203"/>
+        <location filename="../screens/preparation_screen.cpp" line="202"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="205"/>
+        <location filename="../screens/preparation_screen.cpp" line="204"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="207"/>
+        <location filename="../screens/preparation_screen.cpp" line="206"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="208"/>
+        <location filename="../screens/preparation_screen.cpp" line="207"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="291"/>
+        <location filename="../screens/preparation_screen.cpp" line="290"/>
         <source>Solution - </source>
         <translation>Disolución - </translation>
     </message>
@@ -176,13 +176,26 @@
 <context>
     <name>pelmora::ScreenForm</name>
     <message>
-        <location filename="../app/common.cpp" line="177"/>
-        <location filename="../app/common.cpp" line="198"/>
+        <location filename="../app/session_file.cpp" line="139"/>
+        <source>Another computer that had lost this session wrote an older copy of it over your work.<byte value="xd"/>
+Your work has been put back, and this step is saved.</source>
+        <translation>Otro ordenador que había perdido esta sesión escribió una copia más antigua sobre su trabajo.<byte value="xd"/>
+Su trabajo se ha restaurado y este paso está guardado.</translation>
+    </message>
+    <message>
+        <location filename="../app/session_file.cpp" line="144"/>
+        <source>File creation failed.<byte value="xd"/>
+The folder of the session files cannot be reached. Nothing was written, and your work is kept here: try this step again later.</source>
+        <translation>Error al crear el archivo.<byte value="xd"/>
+No se puede acceder a la carpeta de los archivos de sesión. No se ha escrito nada y su trabajo se conserva aquí: repita este paso más tarde.</translation>
+    </message>
+    <message>
+        <location filename="../app/session_file.cpp" line="149"/>
         <source>File creation failed.</source>
         <translation>Error al crear el archivo.</translation>
     </message>
     <message>
-        <location filename="../app/common.cpp" line="186"/>
+        <location filename="../app/session_file.cpp" line="152"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
@@ -277,49 +290,49 @@ Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la pe
         <translation>Quarv - Pelmora - Exportación</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="62"/>
+        <location filename="../screens/f05_export.cpp" line="61"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La exportación permite guardar los datos de las distintas medidas. Se pueden guardar archivos &quot;.txt&quot; o &quot;.csv&quot;;
 los &quot;.csv&quot; se abren en una hoja de cálculo. Marque las medidas y pulse &lt;Exportar&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="104"/>
         <source>Select all</source>
         <translation>Marcar todo</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="105"/>
         <source>Clear all</source>
         <translation>Quitar todo</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="106"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="108"/>
+        <location filename="../screens/f05_export.cpp" line="107"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="175"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="175"/>
         <source>Text file (*.txt)</source>
         <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="177"/>
+        <location filename="../screens/f05_export.cpp" line="176"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="196"/>
         <source>Report creation failed.</source>
         <translation>Error al crear el informe.</translation>
     </message>
@@ -422,13 +435,13 @@ Puede elegir distintos tiempos de integración para mejorar la precisión de las
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="162"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="110"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="107"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="164"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="111"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="108"/>
         <source>Min: 10    Max: 30</source>
         <translation>Mín: 10    Máx: 30</translation>
     </message>
@@ -445,7 +458,7 @@ Puede elegir distintos tiempos de integración para mejorar la precisión de las
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
         <source>Scan</source>
         <translation>Barrido</translation>
@@ -551,79 +564,79 @@ Mín = 200,  Máx = 800.</translation>
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="28"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="25"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="30"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="32"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="29"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="34"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="31"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="36"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="33"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="196"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="193"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referencia no medida.<byte value="xd"/>
 ¿Seguro que desea continuar?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="211"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="208"/>
         <source>Reference / Toluene</source>
         <translation>Referencia / Tolueno</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="217"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="214"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Una o más lámparas están apagadas.<byte value="xd"/>
 ¿Seguro que desea continuar?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="264"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="261"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>No se puede medir por debajo del rango de la referencia.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="278"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="275"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>No se puede medir por encima del rango de la referencia.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="51"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="60"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="55"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="104"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="99"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Cursor en %1 nm, %2, %3</translation>
     </message>
@@ -779,22 +792,22 @@ Más detalles en el guion de prácticas.</translation>
 <context>
     <name>pelmora::TFRMSC</name>
     <message>
-        <location filename="../screens/f03_session.cpp" line="26"/>
+        <location filename="../screens/f03_session.cpp" line="25"/>
         <source>Invalid Student Login.</source>
         <translation>Acceso de estudiante no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="131"/>
+        <location filename="../screens/f03_session.cpp" line="130"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="132"/>
+        <location filename="../screens/f03_session.cpp" line="131"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="33"/>
+        <location filename="../screens/f03_session.cpp" line="32"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
@@ -803,17 +816,17 @@ Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
 Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasados %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="39"/>
+        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minute</source>
         <translation>minuto</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="39"/>
+        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minutes</source>
         <translation>minutos</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="42"/>
+        <location filename="../screens/f03_session.cpp" line="41"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -838,208 +851,215 @@ Supervisores
 Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiante o grupo, cada uno con su referencia, contraseña y porcentajes de marcador.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="111"/>
+        <location filename="../screens/f03_session.cpp" line="110"/>
         <source>prepare the stock solution</source>
         <translation>preparar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="111"/>
         <source>view the stock solution</source>
         <translation>ver la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>delete the stock solution</source>
         <translation>borrar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>prepare the solution</source>
         <translation>preparar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>view the solution</source>
         <translation>ver la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>delete the solution</source>
         <translation>borrar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>measure the spectrum</source>
         <translation>medir el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>view the spectrum</source>
         <translation>ver el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>delete the spectrum</source>
         <translation>borrar el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>open the export screen</source>
         <translation>abrir la pantalla de exportación</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>erase all data of the session</source>
         <translation>borrar todos los datos de la sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>end the student&apos;s session</source>
         <translation>terminar la sesión del estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>end the program</source>
         <translation>cerrar el programa</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="141"/>
+        <location filename="../screens/f03_session.cpp" line="140"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="157"/>
+        <location filename="../screens/f03_session.cpp" line="156"/>
         <source>Session reference:</source>
         <translation>Referencia de sesión:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../screens/f03_session.cpp" line="157"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="159"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Student name:</source>
         <translation>Nombre del estudiante:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="170"/>
+        <location filename="../screens/f03_session.cpp" line="169"/>
         <source>Supervisor Login</source>
         <translation>Acceso supervisor</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="171"/>
+        <location filename="../screens/f03_session.cpp" line="170"/>
         <source>Student Login</source>
         <translation>Acceso estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="175"/>
         <source>Step 1 - Select the material</source>
         <translation>Paso 1 - Elija el material</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="184"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Paso 2 - Prepare una disolución madre (solo acenafteno / antraceno)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
+        <location filename="../screens/f03_session.cpp" line="186"/>
         <source>Stock solution prepared</source>
         <translation>Disolución madre lista</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="187"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
+        <source>Go</source>
+        <translation>Ir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="188"/>
         <location filename="../screens/f03_session.cpp" line="197"/>
         <location filename="../screens/f03_session.cpp" line="201"/>
-        <source>Go</source>
-        <translation>Ir</translation>
+        <source>View</source>
+        <translation>Ver</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="189"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <location filename="../screens/f03_session.cpp" line="202"/>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
-        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="192"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Paso 3 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="194"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Solution prepared</source>
         <translation>Disolución preparada</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="210"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Reset</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="339"/>
+        <location filename="../screens/f03_session.cpp" line="338"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de supervisor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="434"/>
+        <location filename="../screens/f03_session.cpp" line="359"/>
+        <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
+Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
+        <translation>No se puede acceder a los archivos de sesión: la carpeta de sesiones no responde o ya no es la carpeta de red que era.<byte value="xd"/>
+No se ha abierto nada. Vuelva a iniciar sesión cuando la carpeta esté disponible, o avise a su supervisor.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="443"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1048,7 +1068,7 @@ todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="443"/>
+        <location filename="../screens/f03_session.cpp" line="452"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1057,28 +1077,28 @@ toda medida hecha con la disolución.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="452"/>
+        <location filename="../screens/f03_session.cpp" line="461"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará las medidas<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="459"/>
+        <location filename="../screens/f03_session.cpp" line="468"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará todos los datos.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="467"/>
+        <location filename="../screens/f03_session.cpp" line="476"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto terminará su sesión.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="481"/>
+        <location filename="../screens/f03_session.cpp" line="490"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto cerrará el programa.<byte value="xd"/>
@@ -1114,7 +1134,7 @@ aromatic label loading in a synthetic polymer</source>
 contenido de marcador aromático de un polímero</translation>
     </message>
     <message>
-        <location filename="../screens/logo.cpp" line="131"/>
+        <location filename="../screens/logo.cpp" line="144"/>
         <source>UV-Vis absorption</source>
         <translation>Absorción UV-Vis</translation>
     </message>
@@ -1206,9 +1226,21 @@ y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
         <translation>Valor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="163"/>
+        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <source>The session %1 changed while you were asked.<byte value="xd"/>
+Its file was not replaced. Press Generate session file again to see it as it is now.</source>
+        <translation>La sesión %1 cambió mientras se le preguntaba.<byte value="xd"/>
+Su archivo no se ha sustituido. Pulse de nuevo Generar archivo de sesión para verla tal como está ahora.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="198"/>
         <source>Session file created.</source>
         <translation>Archivo de sesión creado.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="199"/>
+        <source>File creation failed.</source>
+        <translation>Error al crear el archivo.</translation>
     </message>
     <message>
         <source>another computer</source>
@@ -1219,7 +1251,7 @@ y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
         <translation type="vanished">el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="169"/>
+        <location filename="../screens/f04_supervisor.cpp" line="205"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1228,31 +1260,31 @@ Su archivo no se ha sustituido.<byte value="xd"/>
 Pida al estudiante que antes cierre allí la sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="184"/>
+        <location filename="../screens/f04_supervisor.cpp" line="220"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Existe un archivo de la sesión %1, pero no se puede leer como sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="229"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La sesión %1 ya existe y su estudiante ha trabajado en ella.<byte value="xd"/>
 Si se sustituye, se borrará ese trabajo.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="197"/>
+        <location filename="../screens/f04_supervisor.cpp" line="233"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La sesión %1 ya existe; aún no se ha trabajado en ella.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="202"/>
+        <location filename="../screens/f04_supervisor.cpp" line="238"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 ¿Sustituirla?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="244"/>
+        <location filename="../screens/f04_supervisor.cpp" line="280"/>
         <source>Text record creation failed.</source>
         <translation>Error al crear el registro de texto.</translation>
     </message>

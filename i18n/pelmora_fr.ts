@@ -43,74 +43,74 @@
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="21"/>
-        <location filename="../screens/preparation_screen.cpp" line="26"/>
+        <location filename="../screens/preparation_screen.cpp" line="20"/>
+        <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="76"/>
         <source>Dosing speed</source>
         <translation>Vitesse d&apos;ajout</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="77"/>
         <source>Slow to Fast</source>
         <translation>Lente à rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="80"/>
+        <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="92"/>
-        <location filename="../screens/preparation_screen.cpp" line="116"/>
+        <location filename="../screens/preparation_screen.cpp" line="91"/>
+        <location filename="../screens/preparation_screen.cpp" line="115"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="103"/>
+        <location filename="../screens/preparation_screen.cpp" line="102"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
+        <location filename="../screens/preparation_screen.cpp" line="120"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="142"/>
+        <location filename="../screens/preparation_screen.cpp" line="141"/>
         <source>Weight = %1</source>
         <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="146"/>
+        <location filename="../screens/preparation_screen.cpp" line="145"/>
         <source>Volume = %1 %</source>
         <translation>Volume = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="150"/>
+        <location filename="../screens/preparation_screen.cpp" line="149"/>
         <source>You need to select a flask size.</source>
         <translation>Choisissez une taille de fiole.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="154"/>
+        <location filename="../screens/preparation_screen.cpp" line="153"/>
         <source>You need to select a pipette volume.</source>
         <translation>Choisissez un volume de pipette.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="333"/>
+        <location filename="../screens/preparation_screen.cpp" line="332"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Il faut plus de 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="373"/>
+        <location filename="../screens/preparation_screen.cpp" line="372"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Il faut plus de 1,0 mg.</translation>
     </message>
@@ -119,27 +119,27 @@
         <translation type="vanished">Volume = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="160"/>
+        <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="176"/>
+        <location filename="../screens/preparation_screen.cpp" line="175"/>
         <source>Material</source>
         <translation>Produit</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="179"/>
+        <location filename="../screens/preparation_screen.cpp" line="178"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="185"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesée du soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="187"/>
+        <location filename="../screens/preparation_screen.cpp" line="186"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
@@ -148,27 +148,27 @@
         <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="203"/>
+        <location filename="../screens/preparation_screen.cpp" line="202"/>
         <source>Restart</source>
         <translation>Relancer</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="205"/>
+        <location filename="../screens/preparation_screen.cpp" line="204"/>
         <source>Repeat</source>
         <translation>Répéter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="207"/>
+        <location filename="../screens/preparation_screen.cpp" line="206"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="208"/>
+        <location filename="../screens/preparation_screen.cpp" line="207"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="291"/>
+        <location filename="../screens/preparation_screen.cpp" line="290"/>
         <source>Solution - </source>
         <translation>Solution - </translation>
     </message>
@@ -176,13 +176,26 @@
 <context>
     <name>pelmora::ScreenForm</name>
     <message>
-        <location filename="../app/common.cpp" line="177"/>
-        <location filename="../app/common.cpp" line="198"/>
+        <location filename="../app/session_file.cpp" line="139"/>
+        <source>Another computer that had lost this session wrote an older copy of it over your work.<byte value="xd"/>
+Your work has been put back, and this step is saved.</source>
+        <translation>Un autre ordinateur, qui avait perdu cette session, a écrit une copie plus ancienne par-dessus votre travail.<byte value="xd"/>
+Votre travail a été remis en place, et cette étape est enregistrée.</translation>
+    </message>
+    <message>
+        <location filename="../app/session_file.cpp" line="144"/>
+        <source>File creation failed.<byte value="xd"/>
+The folder of the session files cannot be reached. Nothing was written, and your work is kept here: try this step again later.</source>
+        <translation>Échec de la création du fichier.<byte value="xd"/>
+Le dossier des fichiers de session est inaccessible. Rien n'a été écrit, et votre travail est conservé ici : refaites cette étape plus tard.</translation>
+    </message>
+    <message>
+        <location filename="../app/session_file.cpp" line="149"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
-        <location filename="../app/common.cpp" line="186"/>
+        <location filename="../app/session_file.cpp" line="152"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
@@ -277,49 +290,49 @@ Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Préven
         <translation>Quarv - Pelmora - Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="62"/>
+        <location filename="../screens/f05_export.cpp" line="61"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La fonction d&apos;export permet de sortir les données des différentes mesures. Des fichiers « .txt » ou « .csv »
 peuvent être enregistrés ; les « .csv » s&apos;ouvrent dans un tableur. Cochez les mesures, puis &lt;Exporter&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="104"/>
         <source>Select all</source>
         <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="105"/>
         <source>Clear all</source>
         <translation>Tout décocher</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="106"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="108"/>
+        <location filename="../screens/f05_export.cpp" line="107"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="175"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tableur / fichier CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="175"/>
         <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="177"/>
+        <location filename="../screens/f05_export.cpp" line="176"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="196"/>
         <source>Report creation failed.</source>
         <translation>Échec de la création du rapport.</translation>
     </message>
@@ -422,13 +435,13 @@ Différents temps d&apos;intégration améliorent la précision des mesures.</tr
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="162"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="110"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="107"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="164"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="111"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="108"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min : 10    Max : 30</translation>
     </message>
@@ -445,7 +458,7 @@ Différents temps d&apos;intégration améliorent la précision des mesures.</tr
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="222"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
         <source>Scan</source>
         <translation>Balayer</translation>
@@ -551,79 +564,79 @@ Min = 200,  Max = 800.</translation>
         <translation>Tracé du spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="28"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="25"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="30"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="32"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="29"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="34"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="31"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="36"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="33"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="196"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="193"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Référence non mesurée.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="211"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="208"/>
         <source>Reference / Toluene</source>
         <translation>Référence / Toluène</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="217"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="214"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Une ou plusieurs lampes sont éteintes.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="259"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="264"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="261"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Mesure impossible sous la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="278"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="275"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="51"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="60"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="55"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="104"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="99"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Curseur à %1 nm, %2, %3</translation>
     </message>
@@ -779,22 +792,22 @@ Voir le protocole pour plus de détails.</translation>
 <context>
     <name>pelmora::TFRMSC</name>
     <message>
-        <location filename="../screens/f03_session.cpp" line="26"/>
+        <location filename="../screens/f03_session.cpp" line="25"/>
         <source>Invalid Student Login.</source>
         <translation>Connexion étudiant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="131"/>
+        <location filename="../screens/f03_session.cpp" line="130"/>
         <source>another computer</source>
         <translation>un autre ordinateur</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="132"/>
+        <location filename="../screens/f03_session.cpp" line="131"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>l&apos;ordinateur « %1 »</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="33"/>
+        <location filename="../screens/f03_session.cpp" line="32"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
@@ -803,17 +816,17 @@ Déconnectez-vous d&apos;abord là-bas, puis connectez-vous ici.<byte value="xd"
 Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="39"/>
+        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minute</source>
         <translation>minute</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="39"/>
+        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minutes</source>
         <translation>minutes</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="42"/>
+        <location filename="../screens/f03_session.cpp" line="41"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -838,208 +851,215 @@ Encadrants
 Accès encadrant mène à la création des fichiers de session, un par étudiant ou groupe, avec sa référence, son mot de passe et ses pourcentages de marqueur.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="111"/>
+        <location filename="../screens/f03_session.cpp" line="110"/>
         <source>prepare the stock solution</source>
         <translation>préparer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="111"/>
         <source>view the stock solution</source>
         <translation>voir la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>delete the stock solution</source>
         <translation>supprimer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>prepare the solution</source>
         <translation>préparer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>view the solution</source>
         <translation>voir la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>delete the solution</source>
         <translation>supprimer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>measure the spectrum</source>
         <translation>mesurer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>view the spectrum</source>
         <translation>voir le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>delete the spectrum</source>
         <translation>supprimer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>open the export screen</source>
         <translation>ouvrir l&apos;écran d&apos;export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>erase all data of the session</source>
         <translation>effacer toutes les données de la session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>end the student&apos;s session</source>
         <translation>terminer la session de l&apos;étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>end the program</source>
         <translation>quitter le programme</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="141"/>
+        <location filename="../screens/f03_session.cpp" line="140"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="157"/>
+        <location filename="../screens/f03_session.cpp" line="156"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../screens/f03_session.cpp" line="157"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="159"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Student name:</source>
         <translation>Nom de l&apos;étudiant :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="170"/>
+        <location filename="../screens/f03_session.cpp" line="169"/>
         <source>Supervisor Login</source>
         <translation>Accès encadrant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="171"/>
+        <location filename="../screens/f03_session.cpp" line="170"/>
         <source>Student Login</source>
         <translation>Accès étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="175"/>
         <source>Step 1 - Select the material</source>
         <translation>Étape 1 - Choisir le produit</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="184"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Étape 2 - Solution mère (acénaphtène / anthracène seulement)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
+        <location filename="../screens/f03_session.cpp" line="186"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="187"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
+        <source>Go</source>
+        <translation>Aller</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="188"/>
         <location filename="../screens/f03_session.cpp" line="197"/>
         <location filename="../screens/f03_session.cpp" line="201"/>
-        <source>Go</source>
-        <translation>Aller</translation>
+        <source>View</source>
+        <translation>Voir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="189"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <location filename="../screens/f03_session.cpp" line="202"/>
-        <source>View</source>
-        <translation>Voir</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
-        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="192"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Étape 3 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="194"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Solution prepared</source>
         <translation>Solution préparée</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="210"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Reset</source>
         <translation>Réinit.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="339"/>
+        <location filename="../screens/f03_session.cpp" line="338"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Connexion encadrant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="434"/>
+        <location filename="../screens/f03_session.cpp" line="359"/>
+        <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
+Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
+        <translation>Les fichiers de session sont inaccessibles : le dossier des sessions ne répond pas, ou ce n'est plus le dossier réseau d'avant.<byte value="xd"/>
+Rien n'a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou prévenez votre encadrant.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="443"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1048,7 +1068,7 @@ faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="443"/>
+        <location filename="../screens/f03_session.cpp" line="452"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1057,28 +1077,28 @@ mesure faite avec cette solution.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="452"/>
+        <location filename="../screens/f03_session.cpp" line="461"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures seront supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="459"/>
+        <location filename="../screens/f03_session.cpp" line="468"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données seront effacées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="467"/>
+        <location filename="../screens/f03_session.cpp" line="476"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="481"/>
+        <location filename="../screens/f03_session.cpp" line="490"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>
@@ -1114,7 +1134,7 @@ aromatic label loading in a synthetic polymer</source>
 du taux de marqueur aromatique d&apos;un polymère</translation>
     </message>
     <message>
-        <location filename="../screens/logo.cpp" line="131"/>
+        <location filename="../screens/logo.cpp" line="144"/>
         <source>UV-Vis absorption</source>
         <translation>Absorption UV-Vis</translation>
     </message>
@@ -1206,9 +1226,21 @@ puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
         <translation>Valeur invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="163"/>
+        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <source>The session %1 changed while you were asked.<byte value="xd"/>
+Its file was not replaced. Press Generate session file again to see it as it is now.</source>
+        <translation>La session %1 a changé pendant la question.<byte value="xd"/>
+Son fichier n'a pas été remplacé. Appuyez de nouveau sur Créer fichier de session pour la voir telle qu'elle est.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="198"/>
         <source>Session file created.</source>
         <translation>Fichier de session créé.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="199"/>
+        <source>File creation failed.</source>
+        <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
         <source>another computer</source>
@@ -1219,7 +1251,7 @@ puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
         <translation type="vanished">l&apos;ordinateur « %1 »</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="169"/>
+        <location filename="../screens/f04_supervisor.cpp" line="205"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1228,31 +1260,31 @@ Son fichier n&apos;a pas été remplacé.<byte value="xd"/>
 Demandez à l&apos;étudiant de s&apos;y déconnecter d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="184"/>
+        <location filename="../screens/f04_supervisor.cpp" line="220"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Un fichier de la session %1 existe mais ne peut pas être lu comme session.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="229"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La session %1 existe déjà et l&apos;étudiant y a déjà travaillé.<byte value="xd"/>
 La remplacer efface ce travail.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="197"/>
+        <location filename="../screens/f04_supervisor.cpp" line="233"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La session %1 existe déjà ; aucun travail n&apos;y a encore été fait.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="202"/>
+        <location filename="../screens/f04_supervisor.cpp" line="238"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 La remplacer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="244"/>
+        <location filename="../screens/f04_supervisor.cpp" line="280"/>
         <source>Text record creation failed.</source>
         <translation>Échec de la création du relevé texte.</translation>
     </message>

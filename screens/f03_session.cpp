@@ -13,7 +13,6 @@
 
 #include "app/accessibility.h"
 #include "app/common.h"
-#include "app/settings/session_lock.h"
 #include "app/settings/supervisor_settings.h"
 #include "model/session_edits.h"
 #include "model/session_files.h"
@@ -267,7 +266,7 @@ void TFRMSC::EnterSessionControlScreen() {
     // session goes back to the login block rather than being indexed with it.
     if (LoggedIn && !IsPlausibleSessionRecord(SessionRecord)) {
         LoggedIn = false;
-        ReleaseSessionLock();
+        GiveSessionBack();
     }
     if (!LoggedIn) {
         for (QWidget* w : {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2),
@@ -349,18 +348,28 @@ void TFRMSC::ButtonA2Click() {
     }
     // The lock comes before the file is read, so that the record read is the last one
     // the previous seat saved before letting go.
-    const SessionLockResult seat = TakeSessionLock(*path);
     const auto before = std::make_unique<TSessionRecord>(SessionRecord);
-    // Only the file itself can let a student in: a record still in memory from an
-    // earlier login must never stand in for one that cannot be read now.
-    const bool loaded = LoadSession(reference);
+    const SessionOpening opening = OpenSession(reference);
+    const SessionLockResult& seat = opening.seat;
+    // Whether the session exists cannot be told while its folder is away: that is said,
+    // never that the login is invalid.
+    if (opening.unreachable) {
+        SessionRecord = *before;
+        ForgetLoadedSession();
+        InfoBox(tr("The session files cannot be reached: the sessions folder does not answer, "
+                   "or it is not the network folder it was.\r\nNothing was opened. Log in again "
+                   "once the folder is back, or tell your supervisor."));
+        return;
+    }
     if (reference.isEmpty())
         SessionRecord.SessionReference.assign("Dummy");  // an empty reference never matches
-    // Only the right password learns that the session is open elsewhere: a wrong one
-    // gets the same answer whether the session is open or not.
-    if (!loaded || !StudentLoginMatches(reference, EditA2->text())) {
+    // Only the file itself can let a student in: a record still in memory from an
+    // earlier login must never stand in for one that cannot be read now. Only the right
+    // password learns that the session is open elsewhere: a wrong one gets the same
+    // answer whether the session is open or not.
+    if (!opening.loaded || !StudentLoginMatches(reference, EditA2->text())) {
         if (seat.outcome == SessionLockResult::Taken)
-            ReleaseSessionLock();
+            GiveSessionBack();
         ForgetLoadedSession();
         InfoBox(tr(InvalidStudentLogin));
         return;
@@ -473,7 +482,7 @@ void TFRMSC::ButtonM3Click() {
     ForgetLoadedSession();
     ResetSession();
     LoggedIn = false;
-    ReleaseSessionLock();
+    GiveSessionBack();
     EnterSessionControlScreen();
 }
 

@@ -9,8 +9,8 @@
 #include "app/accessibility.h"
 #include "app/common.h"
 #include "app/local_numbers.h"
-#include "app/settings/session_lock.h"
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/folder_worker.h"
+#include "app/sessions_folder/session_save.h"
 #include "model/session_creation.h"
 #include "model/session_files.h"
 #include "model/session_summary.h"
@@ -150,17 +150,53 @@ void TFRMSU::Button1Click() {
         SessionFilePathFor(SessionRecord.SessionReference.str(), ".qvs");
     if (!path)
         return;
-    // Held while the file is replaced, so that no seat opens the session half-way.
-    const SessionReplacementLock replacing(*path);
-    if (replacing.openElsewhere()) {
-        InfoBox(SessionOpenMessage(replacing.host()));
+    // The session's lock is held from the look at its file until it is replaced, so that
+    // no seat opens it half-way; made, used and let go of on the folder's own thread.
+    auto replacing = std::make_shared<std::unique_ptr<SessionReplacement>>();
+    struct Look {
+        bool openElsewhere = false;
+        bool unreachable = false;
+        QString host;
+        SessionFileRead existing;
+    };
+    const std::optional<Look> look = RunOnFolder<Look>([replacing, path = *path] {
+        *replacing = std::make_unique<SessionReplacement>(path);
+        const SessionReplacement& r = **replacing;
+        return Look{r.openElsewhere(), r.unreachable(), r.host(), r.existing()};
+    });
+    const auto letGo = [replacing] {
+        RunOnFolder<bool>(
+            [replacing] {
+                replacing->reset();
+                return true;
+            },
+            std::chrono::seconds(5));
+    };
+    if (look && look->openElsewhere) {
+        letGo();
+        InfoBox(SessionOpenMessage(look->host));
         return;
     }
-    if (!ReplacementConfirmed(*path))
+    if (look && !look->unreachable && !ReplacementConfirmed(look->existing)) {
+        letGo();
         return;
+    }
+    const QByteArray image(reinterpret_cast<const char*>(&SessionRecord),
+                           static_cast<qsizetype>(SessionRecordSize));
+    const std::optional<SessionReplacement::Written> written =
+        look && !look->unreachable ? RunOnFolder<SessionReplacement::Written>(
+                                         [replacing, image] { return (*replacing)->Write(image); })
+                                   : std::nullopt;
+    letGo();
     ForgetLoadedSession();
-    if (SaveSession())
-        InfoBox(TFRMSU::tr("Session file created."));
+    if (written == SessionReplacement::Written::Changed) {
+        InfoBox(TFRMSU::tr("The session %1 changed while you were asked.\r\nIts file was not "
+                           "replaced. Press Generate session file again to see it as it is now.")
+                    .arg(EditB1->text()));
+        return;
+    }
+    InfoBox(written == SessionReplacement::Written::Written ? TFRMSU::tr("Session file created.")
+                                                            : TFRMSU::tr("File creation failed."));
     if (CheckBox1->isChecked())
         WriteTextRecord();
 }
@@ -174,8 +210,8 @@ QString TFRMSU::SessionOpenMessage(const QString& host) const {
 
 // A reference typed by mistake must not wipe another student's session: an existing
 // file is replaced only when the supervisor says so, told whether it holds work.
-bool TFRMSU::ReplacementConfirmed(const QString& path) const {
-    const FolderRead existing = ReadFolderFile(path, static_cast<qint64>(SessionSummaryBytes));
+bool TFRMSU::ReplacementConfirmed(const SessionFileRead& file) const {
+    const FolderRead& existing = file.read;
     if (existing.status == FolderRead::Missing)
         return true;
     const QString reference = EditB1->text();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/screen_form.h"
+#include "app/sessions_folder/session_save.h"
 #include "model/session_creation.h"
 
 class QCheckBox;
@@ -62,7 +63,7 @@ private:
     void ShowStoredTexts(int percentsStored);
     void WriteTextRecord();
     QString SessionOpenMessage(const QString& host) const;
-    bool ReplacementConfirmed(const QString& path) const;
+    bool ReplacementConfirmed(const SessionFileRead& existing) const;
 };
 
 }  // namespace pelmora

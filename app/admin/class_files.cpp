@@ -9,7 +9,7 @@
 #include "app/admin/command_line.h"
 #include "app/settings/sessions_folder.h"
 #include "app/settings/sessions_folder.h"
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/folder_files.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
 #include "model/session_files.h"

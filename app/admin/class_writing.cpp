@@ -8,8 +8,8 @@
 #include "app/admin/command_line.h"
 #include "app/admin/handouts.h"
 #include "app/settings/atomic_file.h"
-#include "app/settings/session_lock.h"
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/folder_files.h"
+#include "app/sessions_folder/session_save.h"
 #include "model/csv.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
@@ -43,14 +43,17 @@ Step ReplaceUnderLock(const SessionTarget& target, const CreateOptions& options,
                       const QByteArray& image) {
     const std::string reference =
         PrintableUtf8FromRecordString(CutToSessionText(target.planned.texts.reference));
-    const SessionReplacementLock lock(target.sessionPath);
-    if (lock.openElsewhere())
+    SessionReplacement replacing(target.sessionPath);
+    if (replacing.openElsewhere())
         return {Step::Refused, reference + " is open in Pelmora" +
-                                   (lock.host().isEmpty() ? std::string()
-                                                          : " on the computer \"" +
-                                                                lock.host().toStdString() + "\"") +
+                                   (replacing.host().isEmpty()
+                                        ? std::string()
+                                        : " on the computer \"" + replacing.host().toStdString() +
+                                              "\"") +
                                    "; it was left as it is"};
-    if (LookAt(target.sessionPath).kind == FolderEntry::Regular) {
+    if (replacing.unreachable())
+        return {Step::Failed, Shown(target.sessionPath) + " cannot be reached"};
+    if (replacing.existing().read.status == FolderRead::Done) {
         if (!options.replace)
             return {Step::Refused,
                     Shown(target.sessionPath) + " was made meanwhile; it was left as it is"};
@@ -60,11 +63,18 @@ Step ReplaceUnderLock(const SessionTarget& target, const CreateOptions& options,
             return {Step::Refused, Shown(target.sessionPath) +
                                        " holds work saved meanwhile; it was left as it is"};
     }
-    QString error;
-    if (!ReplaceFolderFile(target.sessionPath, image, FileSharing::Group, &error))
-        return {Step::Failed,
-                Shown(target.sessionPath) + " could not be written (" + error.toStdString() + ")"};
-    return {};
+    switch (replacing.Write(image)) {
+    case SessionReplacement::Written::Written:
+        return {};
+    case SessionReplacement::Written::Changed:
+        return {Step::Refused,
+                Shown(target.sessionPath) + " changed meanwhile; it was left as it is"};
+    case SessionReplacement::Written::Unreachable:
+        return {Step::Failed, Shown(target.sessionPath) + " cannot be reached"};
+    case SessionReplacement::Written::Failed:
+        break;
+    }
+    return {Step::Failed, Shown(target.sessionPath) + " could not be written"};
 }
 
 Step WriteSession(const SessionTarget& target, const CreateOptions& options,

@@ -9,7 +9,7 @@
 #include "app/admin/admin_commands.h"
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/folder_files.h"
 #include "model/grading.h"
 #include "model/numfmt.h"
 #include "model/record_text.h"

@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/folder_files.h"
 
 namespace pelmora {
 

@@ -13,7 +13,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/folder_files.h"
 #include "tests/screens/seat_process.h"
 
 namespace pelmora {
@@ -113,7 +113,7 @@ TEST(LabAccounts, StudentsOfTheGroupSaveEachOthersSessionsAndTakeOverADeadSeatsL
         EXPECT_EQ(state.messages, QString()) << "the save succeeded";
     }
     const FolderEntry saved = LookAt(session);
-    EXPECT_FALSE(saved.identity.SameFile(made.identity));
+    EXPECT_NE(saved.identity.inode, made.identity.inode) << "a new file, made by B";
     EXPECT_EQ(saved.owner, lab.uid(1));
     EXPECT_EQ(saved.group, lab.gid()) << "the replaced file keeps the class's group";
     EXPECT_EQ(saved.mode, 0660u);

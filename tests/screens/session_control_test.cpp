@@ -429,10 +429,13 @@ TEST_F(SessionControl, AFailedSaveIsReportedAndTheWorkGoesOnInMemory) {
     WriteRecordFile(SessionPath("GROUP7"), *SessionWithWork());
     Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
     ASSERT_TRUE(LoggedIn);
-    ASSERT_TRUE(QDir(QStringLiteral("Sessions")).removeRecursively());
+    // The share goes away: its mount point is left as an empty folder of the local disk,
+    // which is never taken for the sessions folder.
+    ASSERT_TRUE(QDir().rename(QStringLiteral("Sessions"), QStringLiteral("Share")));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Sessions")));
     dialogs.AnswerYes();
     FRMSC->ButtonB3D->click();
-    EXPECT_EQ(dialogs.infos, QStringList{QStringLiteral("File creation failed.")});
+    EXPECT_EQ(dialogs.infos, QStringList{FolderUnreachableOnSave});
     EXPECT_EQ(SessionRecord.SpectrumMeasured[1][1], 0);
     EXPECT_EQ(EnabledSteps(), QStringList({"ComboBoxB1", "ButtonB1V", "ButtonB1D", "ComboBoxB2",
                                            "ButtonB2V", "ButtonB2D", "ButtonB3G"}));
@@ -441,11 +444,14 @@ TEST_F(SessionControl, AFailedSaveIsReportedAndTheWorkGoesOnInMemory) {
     dialogs.AnswerYes();
     FRMSC->ButtonM3->click();
     EXPECT_TRUE(LoggedIn);
-    EXPECT_EQ(dialogs.infos, QStringList{QStringLiteral("File creation failed.")});
+    EXPECT_EQ(dialogs.infos, QStringList{FolderUnreachableOnSave});
     EXPECT_EQ(SessionRecord.SpectrumMeasured[1][1], 0);
     EXPECT_EQ(FRMSC->LabelA4->text(), QStringLiteral("Ann Lee"));
+    EXPECT_TRUE(QDir(QStringLiteral("Sessions")).isEmpty()) << "nothing written to the stand-in";
 
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Sessions")));  // the share is back
+    // The share is back, with its files.
+    ASSERT_TRUE(QDir(QStringLiteral("Sessions")).removeRecursively());
+    ASSERT_TRUE(QDir().rename(QStringLiteral("Share"), QStringLiteral("Sessions")));
     dialogs.AnswerYes();
     FRMSC->ButtonM3->click();
     EXPECT_FALSE(LoggedIn);

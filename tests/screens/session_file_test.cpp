@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "app/common.h"
+#include "app/sessions_folder/folder_files.h"
 #include "support/scripted.h"
 #include "tests/screens/session_screens_helpers.h"
 
@@ -53,8 +54,10 @@ TEST(SessionFile, LoadedAndSavedBackByteForByte) {
 
     ASSERT_TRUE(LoadSession(QStringLiteral("ROUND")));
     EXPECT_EQ(RecordBytes(), named);
-    ASSERT_TRUE(QFile::remove(QStringLiteral("Sessions/ROUND.qvs")));
+    const FolderEntry read = LookAt(QStringLiteral("Sessions/ROUND.qvs"));
     ASSERT_TRUE(SaveSession());
+    EXPECT_NE(LookAt(QStringLiteral("Sessions/ROUND.qvs")).identity.inode, read.identity.inode)
+        << "written anew";
     EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/ROUND.qvs")), named);
     EXPECT_TRUE(dialogs.all.isEmpty());
 }

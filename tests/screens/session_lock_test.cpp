@@ -1,7 +1,7 @@
 // One seat per session: this test program is one seat, the session_lock_seat program a
 // second one on the same sessions folder, both logging in through the session control
 // screen. Lock files of other computers are written by hand in Qt's own format.
-#include "app/settings/session_lock.h"
+#include "app/sessions_folder/session_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -23,7 +23,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/folder_files.h"
+#include "app/sessions_folder/folder_worker.h"
 #include "screens/f03_session.h"
 #include "screens/screens.h"
 #include "support/scripted.h"
@@ -67,6 +68,11 @@ void SetAge(const QString& path, std::chrono::seconds age) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age.count()),
                                  QFileDevice::FileModificationTime));
+}
+
+// The lock's refresh runs on the folder's thread: waits until it has run.
+void WaitForTheFolder() {
+    RunOnFolder<bool>([] { return true; });
 }
 
 QByteArray RecordBytes() {
@@ -265,6 +271,7 @@ TEST_F(SessionLock, TheOwnerKeepsItsLockFresh) {
 
     SetAge(LockPath, 10min);
     QMetaObject::invokeMethod(timer, "timeout");
+    WaitForTheFolder();
     EXPECT_LT(QFileInfo(LockPath).lastModified().secsTo(QDateTime::currentDateTime()), 60);
 
     // Taken over by another computer while this one slept: its lock is not ours to keep.
@@ -275,6 +282,7 @@ TEST_F(SessionLock, TheOwnerKeepsItsLockFresh) {
     }
     SetAge(LockPath, 10min);
     QMetaObject::invokeMethod(timer, "timeout");
+    WaitForTheFolder();
     EXPECT_GT(QFileInfo(LockPath).lastModified().secsTo(QDateTime::currentDateTime()), 500);
 
     LogOut();

@@ -25,6 +25,16 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace pelmora::testing {
 
+// What a seat says when a step cannot be saved because the sessions folder is away.
+inline const QString FolderUnreachableOnSave = QStringLiteral(
+    "File creation failed.\r\nThe folder of the session files cannot be reached. Nothing was "
+    "written, and your work is kept here: try this step again later.");
+// What a seat says when the session was saved elsewhere since it last saved.
+inline const QString OpenedElsewhereSince = QStringLiteral(
+    "This session has been opened on another computer since this one last saved it.\r\nThis "
+    "step was not saved, so that the work done there is kept.\r\nLog Out here and go on where "
+    "the session is open.");
+
 inline void PressKey(QWidget* widget, int key, const QString& text = QString()) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(widget, &press);

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/settings/shared_folder.h"
+#include "app/sessions_folder/folder_files.h"
 #include "model/session_creation.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
