@@ -78,10 +78,15 @@ FolderLook LookForSession(const QString& path, bool takeLock) {
         look.seat = TakeSessionLock(path);
         if (look.seat.outcome == SessionLockResult::Unreachable)
             return look;
-        if (look.seat.outcome == SessionLockResult::Taken)
+        if (look.seat.outcome == SessionLockResult::Taken) {
             SettleUnfinishedSaves(path);
+            look.file = ReadSessionFile(path);
+            return look;
+        }
     }
-    look.file = ReadSessionFile(path);
+    // Another seat's save may have the file aside for a moment (or, stopped, for long):
+    // the login is still told apart, and refused by that seat's lock.
+    look.file = ReadSessionFileOrAside(path);
     return look;
 }
 

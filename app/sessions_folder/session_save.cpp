@@ -42,6 +42,16 @@ QString RecordedDigest(const QString& name, const QString& sessionPath) {
 }
 
 // A session file holds a whole record; bytes beyond it are not read into the record.
+// The names of the files that saves of this session moved aside.
+QStringList UnfinishedSaves(const QString& sessionPath) {
+    QStringList names;
+    for (const QString& name : NamesIn(QFileInfo(sessionPath).absolutePath(),
+                                       AsidePrefix(sessionPath), AsideSuffix()))
+        if (!RecordedDigest(name, sessionPath).isEmpty())
+            names << name;
+    return names;
+}
+
 bool IsWholeSession(const FolderRead& read) {
     return read.status == FolderRead::Done && read.bytes.size() >= SessionBytes;
 }
@@ -118,6 +128,19 @@ SessionFileRead ReadSessionFile(const QString& sessionPath) {
     return result;
 }
 
+SessionFileRead ReadSessionFileOrAside(const QString& sessionPath) {
+    SessionFileRead now = ReadSessionFile(sessionPath);
+    if (now.read.status == FolderRead::Failed || IsWholeSession(now.read))
+        return now;
+    const QFileInfo info(sessionPath);
+    for (const QString& name : UnfinishedSaves(sessionPath)) {
+        SessionFileRead aside = ReadSessionFile(info.absolutePath() + QLatin1Char('/') + name);
+        if (IsWholeSession(aside.read))
+            return aside;
+    }
+    return now;
+}
+
 SaveOutcome SaveOverSession(OpenSessionFile& file, const QByteArray& image,
                             const std::function<LockState()>& lock) {
     const std::optional<FolderIdentity> folder =
@@ -160,11 +183,8 @@ SaveOutcome SaveOverSession(OpenSessionFile& file, const QByteArray& image,
 bool SettleUnfinishedSaves(const QString& sessionPath) {
     const QFileInfo info(sessionPath);
     bool putBack = false;
-    for (const QString& name :
-         NamesIn(info.absolutePath(), AsidePrefix(sessionPath), AsideSuffix())) {
+    for (const QString& name : UnfinishedSaves(sessionPath)) {
         const QString recorded = RecordedDigest(name, sessionPath);
-        if (recorded.isEmpty())
-            continue;
         const QString aside = info.absolutePath() + QLatin1Char('/') + name;
         const FolderRead moved = ReadFolderFile(aside, SessionBytes + 1);
         if (!IsWholeSession(moved))

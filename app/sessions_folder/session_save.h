@@ -74,6 +74,9 @@ struct SessionFileRead {
     ContentDigest digest;  // when read
 };
 SessionFileRead ReadSessionFile(const QString& sessionPath);
+// The same; but while a save of another program is under way (or stopped half-way),
+// the session file may be missing for a while: what that save moved aside is read then.
+SessionFileRead ReadSessionFileOrAside(const QString& sessionPath);
 
 // Replacing a whole session file, for the supervisor screen and pelmora-admin: the
 // session's lock is taken, unfinished saves are settled and the file is read when made;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -57,15 +59,36 @@ public:
     OtherSeat& operator=(const OtherSeat&) = delete;
 
     SeatState Send(const QString& command) {
+        Start(command);
+        return Reply();
+    }
+    // Sends a command without waiting for its answer.
+    void Start(const QString& command) {
+        lastCommand = command;
         process.write((command + QLatin1Char('\n')).toUtf8());
+    }
+    // True once the seat has stopped itself (stop-at, supervise-stopped); false when it
+    // answered instead, or did neither within 20 s.
+    bool WaitUntilStopped() {
+        for (int waited = 0; waited < 2000; ++waited) {
+            if (State() == 'T')
+                return true;
+            if (process.bytesAvailable() > 0 || process.waitForReadyRead(10))
+                return false;
+        }
+        return false;
+    }
+    void Continue() { ::kill(static_cast<pid_t>(process.processId()), SIGCONT); }
+    // The answer to the command sent last.
+    SeatState Reply() {
         while (!process.canReadLine())
             if (!process.waitForReadyRead(10000)) {
-                ADD_FAILURE() << "no answer to " << command.toStdString();
+                ADD_FAILURE() << "no answer to " << lastCommand.toStdString();
                 return {};
             }
         const QStringList fields = QString::fromUtf8(process.readLine()).chopped(1).split('\t');
         if (fields.size() != 6) {
-            ADD_FAILURE() << "garbled answer to " << command.toStdString();
+            ADD_FAILURE() << "garbled answer to " << lastCommand.toStdString();
             return {};
         }
         return {fields[0] == QStringLiteral("1"), fields[1], fields[2], fields[3],
@@ -77,13 +100,25 @@ public:
         return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
                process.exitCode() == 0;
     }
+    qint64 pid() const { return process.processId(); }
     void Kill() {
         process.kill();  // SIGKILL
         process.waitForFinished(10000);
     }
 
 private:
+    // The process's state letter from /proc: 'T' while stopped.
+    char State() const {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return '?';
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        return close >= 0 && close + 2 < line.size() ? line[close + 2] : '?';
+    }
+
     QProcess process;
+    QString lastCommand;
 };
 
 }  // namespace pelmora::testing
