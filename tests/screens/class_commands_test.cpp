@@ -296,6 +296,27 @@ TEST_F(ClassCommands, ASessionOpenInPelmoraIsLeftAsItIs) {
               "\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3\r\n"
               "A,Ann,pa,1,1,1,1\r\nB,Bo 2,new,1,1,1,1\r\n");
     EXPECT_TRUE(QFileInfo::exists("Sessions/A.qvs.lock")) << "the seat's lock is its own";
+    seat.unlock();
+
+    // A seat on another computer, seen by a teacher whose clock is ten minutes ahead (or
+    // behind): its lock's time says nothing about whether it still works.
+    for (const int minutes : {-10, 10}) {
+        const QByteArray lock = "4242\npelmora\nLAB-PC-07\n";
+        WriteText("Sessions/B.qvs.lock", lock);
+        QFile file("Sessions/B.qvs.lock");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(minutes * 60),
+                                     QFileDevice::FileModificationTime));
+        const QByteArray before = ReadWholeFile(SessionPath("B"));
+        WriteText("class.csv", Header + "B,newer,Bo 3,1,1,1,1\n");
+        const AdminRun again = RunAdmin({"create-sessions", "class.csv", "--replace"});
+        EXPECT_EQ(again.status, 1) << minutes;
+        EXPECT_TRUE(again.err.startsWith(
+            "class.csv:2: B is open in Pelmora on the computer \"LAB-PC-07\"; it was left as it is\n"))
+            << again.err.toStdString();
+        EXPECT_TRUE(ReadWholeFile(SessionPath("B")) == before);
+        EXPECT_EQ(ReadWholeFile("Sessions/B.qvs.lock"), lock);
+    }
 }
 
 TEST_F(ClassCommands, ARosterEveryAccountCanReadIsWarnedOf) {

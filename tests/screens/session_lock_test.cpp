@@ -258,6 +258,18 @@ TEST_F(SessionLock, ALockFromAnotherComputerIsTakenOnlyWhenSeenUnchangedForFiveM
     // A lock that says nothing readable still holds, for another computer.
     writeLock(QByteArray(), 0s);
     refused(QStringLiteral("another computer"), 5);
+    // One planted to be huge (6 GB, sparse) is looked at, not read whole; it holds too,
+    // and is taken over like any other once seen unchanged for 5 minutes.
+    QFile::remove(LockPath);
+    writeLock(fromLab07, 0s);
+    ASSERT_EQ(::truncate(QFile::encodeName(LockPath).constData(), 6LL << 30), 0);
+    refused(lab07, 5);
+    now += 5min;
+    dialogs.infos.clear();
+    Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+    EXPECT_TRUE(LoggedIn);
+    EXPECT_LT(QFileInfo(LockPath).size(), 4096);
+    LogOut();
 }
 
 TEST_F(SessionLock, TheOwnerKeepsItsLockFresh) {
@@ -410,6 +422,9 @@ TEST_F(SessionLock, LinksAndSpecialFilesAreNeverFollowed) {
     };
     const QByteArray session = ReadWholeFile(SessionPath("GROUP7"));
 
+    // The name where Qt's lock files once kept a helper file is never opened: a pipe
+    // there would hold the login up for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(LockPath + QStringLiteral(".rmlock")).constData(), 0660), 0);
     // At the lock's name: a link (to a file, and dangling) or a pipe is replaced by the lock.
     for (const char* planted : {"link", "dangling link", "pipe"}) {
         SCOPED_TRACE(planted);

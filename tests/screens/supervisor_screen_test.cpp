@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,26 +177,33 @@ TEST_F(SupervisorScreen, AnExistingSessionIsReplacedOnlyWhenTheSupervisorSaysSo)
 }
 
 // A session that a seat has open is not replaced under it: its next save would put the
-// old password and work back.
+// old password and work back. Whatever the lock's time says: the teacher's clock may be
+// ahead of the seat's (the lock looks old) or behind it.
 TEST_F(SupervisorScreen, ASessionOpenOnASeatIsNotReplaced) {
     Fill(QStringLiteral("GROUP8"), QStringLiteral("Tulip"), QStringLiteral("Ann"), {});
     FRMSU->Button1->click();
     const QByteArray session = ReadWholeFile(SessionPath("GROUP8"));
-    {
-        QFile lock(QStringLiteral("Sessions/GROUP8.qvs.lock"));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write("4242\npelmora\nLAB-PC-07\n");
+    const QString lockPath = QStringLiteral("Sessions/GROUP8.qvs.lock");
+    for (const int minutes : {0, -10, 10, -120}) {
+        SCOPED_TRACE(minutes);
+        {
+            QFile lock(lockPath);
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+            lock.write("4242\npelmora\nLAB-PC-07\n");
+            ASSERT_TRUE(lock.flush());
+            ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(minutes * 60),
+                                         QFileDevice::FileModificationTime));
+        }
+        dialogs.infos.clear();
+        FRMSU->Button1->click();
+        EXPECT_EQ(dialogs.infos,
+                  QStringList{QStringLiteral("The session GROUP8 is open on the computer "
+                                             "\"LAB-PC-07\".\r\nIts file was not replaced.\r\n"
+                                             "Ask the student to Log Out there first.")});
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+        EXPECT_EQ(ReadWholeFile(SessionPath("GROUP8")), session);
+        EXPECT_EQ(ReadWholeFile(lockPath), QByteArray("4242\npelmora\nLAB-PC-07\n"));
     }
-    dialogs.infos.clear();
-    FRMSU->Button1->click();
-    EXPECT_EQ(dialogs.infos,
-              QStringList{QStringLiteral("The session GROUP8 is open on the computer "
-                                         "\"LAB-PC-07\".\r\nIts file was not replaced.\r\n"
-                                         "Ask the student to Log Out there first.")});
-    EXPECT_TRUE(dialogs.questions.isEmpty());
-    EXPECT_EQ(ReadWholeFile(SessionPath("GROUP8")), session);
-    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/GROUP8.qvs.lock")),
-              QByteArray("4242\npelmora\nLAB-PC-07\n"));
 }
 
 TEST_F(SupervisorScreen, WithoutTheTickNoTextRecordIsWritten) {
