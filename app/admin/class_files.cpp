@@ -8,7 +8,6 @@
 
 #include "app/admin/command_line.h"
 #include "app/settings/sessions_folder.h"
-#include "app/settings/sessions_folder.h"
 #include "app/sessions_folder/folder_files.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
@@ -22,9 +21,9 @@ std::optional<QString> SessionsFolderFor(const QString& command) {
         PrintError(command, choice.error);
         return std::nullopt;
     }
-    if (!QFileInfo(choice.path).isDir()) {
-        PrintError(command, QStringLiteral("the sessions folder %1 does not exist.")
-                                .arg(QDir::toNativeSeparators(choice.path)));
+    if (const QString why = WhyNotAFolder(choice.path); !why.isEmpty()) {
+        PrintError(command, QStringLiteral("the sessions folder %1 %2.")
+                                .arg(QDir::toNativeSeparators(choice.path), why));
         return std::nullopt;
     }
     return choice.path;

@@ -415,6 +415,16 @@ bool ClearNonRegular(const QString& path) {
     return ::unlink(name.constData()) == 0 || errno == ENOENT;
 }
 
+std::optional<bool> FolderKeepsModes(const QString& folder) {
+    const QString probe = QFileInfo(folder).absoluteFilePath() + QStringLiteral("/.modes.") +
+                          RandomTag() + QStringLiteral(".probe");
+    if (CreateExclusive(probe, QByteArray(), FileSharing::Group) != Creation::Created)
+        return std::nullopt;
+    const FolderEntry made = LookAt(probe);
+    RemoveFile(probe);
+    return made.kind == FolderEntry::Regular && made.mode == GroupReadWrite;
+}
+
 QString RandomTag() {
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);

@@ -121,6 +121,10 @@ QStringList NamesIn(const QString& folder, const QString& prefix, const QString&
 // file can be made there; a regular file is left alone. True when no such thing is left.
 bool ClearNonRegular(const QString& path);
 
+// Whether files made in `folder` keep the modes they are given: a network share (SMB)
+// sets every file's mode and owner itself. Nothing when no file can be made there.
+std::optional<bool> FolderKeepsModes(const QString& folder);
+
 // Sixteen random bytes in hexadecimal, for names nobody can guess or plant beforehand.
 QString RandomTag();
 

@@ -1,11 +1,15 @@
 #include "app/settings/sessions_folder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 namespace pelmora {
 namespace {
@@ -22,6 +26,35 @@ QString AccountName() {
     const struct passwd* entry = ::getpwuid(::geteuid());
     return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
+
+}  // namespace
+
+QString WhyNotAFolder(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? QString() : QStringLiteral("is not a folder");
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR)
+        return QStringLiteral("does not exist");
+    if (error == EACCES) {
+        // Named by the first folder on the way that this account may not enter.
+        const QStringList parts = QFileInfo(path).absoluteFilePath().split(
+            QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString folder;
+        for (const QString& part : parts) {
+            folder += QLatin1Char('/') + part;
+            if (::access(QFile::encodeName(folder).constData(), X_OK) != 0)
+                return QStringLiteral("cannot be reached by this account: it may not enter %1")
+                    .arg(folder);
+        }
+        return QStringLiteral("cannot be reached by this account (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    return QStringLiteral("cannot be reached (%1); a network share that is away?")
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+namespace {
 
 SessionsFolderChoice Failed(SessionsFolderChoice choice, const QString& error) {
     choice.path.clear();
@@ -44,10 +77,10 @@ SessionsFolderChoice FromSetting(const ScopeSettings& chosen) {
                                       .arg(choice.named));
         choice.named = ExpandAccount(choice.named, account);
     }
-    if (!QFileInfo(choice.named).isDir())
-        return Failed(choice,
-                      QStringLiteral("the sessions folder %1 (%2 setting in %3) does not exist")
-                          .arg(choice.named, SourceName(chosen.scope), chosen.path));
+    const QString why = WhyNotAFolder(choice.named);
+    if (!why.isEmpty())
+        return Failed(choice, QStringLiteral("the sessions folder %1 (%2 setting in %3) %4")
+                                  .arg(choice.named, SourceName(chosen.scope), chosen.path, why));
     choice.path = choice.named;
     return choice;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/sessions_folder/folder_files.h"
 #include "app/settings/language_setting.h"
 #include "app/settings/sessions_folder.h"
 #include "app/settings/supervisor_settings.h"
@@ -92,7 +93,7 @@ QString KindOf(mode_t mode) {
 // Every account of the folder's group (the lab's group, which the set-group-ID bit
 // gives new files) must be able to read and replace each session and lock file. Looked
 // at with lstat alone: a link at a session's name is reported, never followed.
-int ReportFilesTheGroupCannotUse(const QString& folder, SettingsStatus& status) {
+int ReportFilesTheGroupCannotUse(const QString& folder, bool modesKept, SettingsStatus& status) {
     struct stat folderInfo {};
     if (stat(QFile::encodeName(folder).constData(), &folderInfo) != 0)
         return 0;
@@ -116,6 +117,10 @@ int ReportFilesTheGroupCannotUse(const QString& folder, SettingsStatus& status) 
             ++count;
             continue;
         }
+        // On a share that sets modes itself, chgrp and chmod change nothing: what its
+        // server grants is told once, below.
+        if (!modesKept)
+            continue;
         const bool otherGroup = info.st_gid != folderInfo.st_gid;
         const bool closed = (info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP);
         if (!otherGroup && !closed)
@@ -161,8 +166,19 @@ void DescribeSessionsFolder(SettingsStatus& status, QString& text) {
                            absolute.toStdString() + ".\n";
         status.usable = false;
     }
+    bool modesKept = true;
+    if (IsWritableFolder(choice.path) && FolderKeepsModes(absolute) == false) {
+        modesKept = false;
+        text += Row(QString(), QStringLiteral("a network share that sets the files' modes itself"));
+        status.warnings +=
+            "note: the file server of " + absolute.toStdString() +
+            " sets each file's owner and mode itself (an SMB share): chmod and chgrp change "
+            "nothing there. Every account of the lab must be able to read, write, create and "
+            "delete files in the share; on a Samba server: 'valid users' with the lab's group, "
+            "'force group' to that group, 'create mask = 0660' and 'directory mask = 2770'.\n";
+    }
     if (QFileInfo(choice.path).isDir()) {
-        if (const int count = ReportFilesTheGroupCannotUse(absolute, status); count > 0)
+        if (const int count = ReportFilesTheGroupCannotUse(absolute, modesKept, status); count > 0)
             text += Row(QString(), QStringLiteral("%1 session file(s) the group cannot use: see "
                                                   "the warnings")
                                        .arg(count));
