@@ -73,9 +73,10 @@ bool OwnerIsGone(const LockNote& note) {
     const QByteArray running = ProgramOf(note.pid);
     if (running.isEmpty())
         return true;
-    // The kernel keeps 15 characters of a program's name.
+    // The kernel keeps 15 characters of a program's name; older lock files name the
+    // program as it calls itself ("Pelmora").
     return running != QByteArrayLiteral("?") && !note.program.isEmpty() &&
-           running != note.program.toUtf8().left(15);
+           running.toLower() != note.program.toUtf8().left(15).toLower();
 }
 
 // Locks of other programs that this program has been refused by: what each said and

@@ -50,6 +50,16 @@ public:
         process.start();
         EXPECT_TRUE(process.waitForStarted());
     }
+    // A seat started through `launcher` (a program and its arguments, for example one
+    // that runs it on another computer of the test's lab), which runs the seat program
+    // given as its last argument in place of itself.
+    explicit OtherSeat(const QStringList& launcher) {
+        process.setProgram(launcher.value(0));
+        process.setArguments(launcher.mid(1) << QStringLiteral(SESSION_LOCK_SEAT));
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        EXPECT_TRUE(process.waitForStarted());
+    }
     ~OtherSeat() {
         process.closeWriteChannel();
         if (!process.waitForFinished(10000))
@@ -105,6 +115,8 @@ public:
         process.kill();  // SIGKILL
         process.waitForFinished(10000);
     }
+    // Stops the program as it is (SIGSTOP), wherever it is; Continue goes on.
+    void Stop() { ::kill(static_cast<pid_t>(process.processId()), SIGSTOP); }
 
 private:
     // The process's state letter from /proc: 'T' while stopped.

@@ -6,6 +6,7 @@
 //   supervise REFERENCE PASSWORD NAME   (the supervisor screen's Generate session file)
 //   supervise-stopped REFERENCE PASSWORD NAME   (the same, stopped while it asks)
 //   material N          (chooses material N on the session control screen)
+//   save                (saves the session as a finished step does)
 //   clock MINUTES       (moves the clock that times other seats' locks on)
 //   stop-at K           (the K-th look at the sessions folder from the next command on
 //                        stops the program with SIGSTOP, until the test continues it)
@@ -84,6 +85,8 @@ void Run(const QStringList& words) {
     } else if (command == QStringLiteral("material")) {
         FRMSC->ComboBoxB1->setCurrentIndex(words.value(1).toInt() - 1);
         FRMSC->ComboBoxB1Change();
+    } else if (command == QStringLiteral("save")) {
+        SaveSession();
     } else if (command == QStringLiteral("clock")) {
         clockAhead += std::chrono::minutes(words.value(1).toInt());
     } else if (command == QStringLiteral("stop-at")) {
