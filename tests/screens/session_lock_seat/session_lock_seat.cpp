@@ -30,6 +30,8 @@
 #include "app/common.h"
 #include "app/sessions_folder/folder_files.h"
 #include "app/sessions_folder/session_lock.h"
+#include "app/settings/sessions_folder.h"
+#include "model/session_files.h"
 #include "screens/f01_splash.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
@@ -122,6 +124,10 @@ int main(int, char** argv) {
     char* args[] = {argv[0], nullptr};
     QApplication application(argc, args);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The sessions folder as the program finds it: a setting, or "Sessions" here.
+    const SessionsFolderChoice folder = ResolveSessionsFolder();
+    if (folder.error.isEmpty())
+        SetSessionsFolder(SessionsFolderForFileNames(folder.path));
     CreateScreens();
     FRMSP->Timer1->stop();
     SetMessageHandler([](MessageKind kind, const QString& text) {
