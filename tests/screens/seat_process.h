@@ -92,7 +92,7 @@ public:
     // The answer to the command sent last.
     SeatState Reply() {
         while (!process.canReadLine())
-            if (!process.waitForReadyRead(10000)) {
+            if (!process.waitForReadyRead(40000)) {  // a step waits 15 s for a stalled share
                 ADD_FAILURE() << "no answer to " << lastCommand.toStdString();
                 return {};
             }
