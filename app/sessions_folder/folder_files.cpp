@@ -276,7 +276,12 @@ Creation MakeExclusive(const QString& path, const QByteArray& contents, FileShar
     if (fd < 0) {
         const int errorNumber = errno;
         SetError(error, errorNumber);
-        return errorNumber == EEXIST ? Creation::Exists : Creation::Failed;
+        // An SSH share answers a create refused for an existing name with EPERM.
+        struct stat st {};
+        const bool exists = errorNumber == EEXIST ||
+                            ((errorNumber == EPERM || errorNumber == EACCES) &&
+                             ::lstat(name.constData(), &st) == 0);
+        return exists ? Creation::Exists : Creation::Failed;
     }
     Descriptor file(fd);
     BeforeCall("write", path);

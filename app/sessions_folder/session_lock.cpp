@@ -24,6 +24,7 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr qint64 LockReadLimit = 4096;
+constexpr qsizetype LockFileLength = 512;
 
 // The seat's lock and the sightings are used from the folder worker and from tests on
 // the main thread.
@@ -178,12 +179,16 @@ SessionLock::~SessionLock() {
 }
 
 QByteArray SessionLock::Contents() const {
-    // Process, program and computer first, as other lock files have them; the refresh
-    // count keeps its width, so that a refresh rewrites the file in place.
-    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + ThisProgram() + '\n' +
-           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-           QSysInfo::bootUniqueId() + '\n' + token_ + '\n' +
-           QByteArray::number(refreshes_).rightJustified(12, '0') + '\n';
+    // Process, program and computer first, as other lock files have them. Every lock
+    // file has the same length, so that a refresh rewrites it in place, and a share
+    // whose client still knows the length of an earlier lock at the name does not cut
+    // a read of this one short.
+    QByteArray text = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                      ThisProgram() + '\n' + QSysInfo::machineHostName().toUtf8().left(128) +
+                      '\n' + QSysInfo::machineUniqueId().left(64) + '\n' +
+                      QSysInfo::bootUniqueId().left(64) + '\n' + token_ + '\n' +
+                      QByteArray::number(refreshes_).rightJustified(12, '0') + '\n';
+    return text.leftJustified(LockFileLength - 1, ' ') + '\n';
 }
 
 SessionLockResult SessionLock::Take(const QString& sessionPath, std::unique_ptr<SessionLock>& lock) {
@@ -196,6 +201,14 @@ SessionLockResult SessionLock::Take(const QString& sessionPath, std::unique_ptr<
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Creation created = CreateExclusive(path, made->Contents(), FileSharing::Group);
         if (created == Creation::Created) {
+            // On an SMB share two computers creating the file in the same instant may
+            // both succeed, the later one's words standing: the lock is the program's
+            // whose token it holds.
+            const FolderRead written = ReadFolderFile(path, LockReadLimit);
+            if (written.status == FolderRead::Done && ReadLockNote(written.bytes).token != made->token_) {
+                refused.host = ReadLockNote(written.bytes).host;
+                return refused;
+            }
             Sightings().remove(path);
             lock = std::move(made);
             return {SessionLockResult::Taken, {}, {}};

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "app/sessions_folder/folder_files.h"
+#include "app/sessions_folder/folder_worker.h"
 #include "app/settings/language_setting.h"
 #include "app/settings/sessions_folder.h"
 #include "app/settings/supervisor_settings.h"
@@ -143,7 +144,7 @@ int ReportFilesTheGroupCannotUse(const QString& folder, bool modesKept, Settings
     return count;
 }
 
-void DescribeSessionsFolder(SettingsStatus& status, QString& text) {
+void LookAtSessionsFolder(SettingsStatus& status, QString& text) {
     const SessionsFolderChoice choice = ResolveSessionsFolder(FolderCreation::DoNotCreate);
     if (!choice.error.isEmpty()) {
         text += Row(QStringLiteral("Sessions folder"), QStringLiteral("unusable: ") + choice.error);
@@ -183,6 +184,31 @@ void DescribeSessionsFolder(SettingsStatus& status, QString& text) {
                                                   "the warnings")
                                        .arg(count));
     }
+}
+
+// A share that stalls holds every look at it up (with no end, on some): the folder is
+// looked at on a thread of its own, for a while at most.
+void DescribeSessionsFolder(SettingsStatus& status, QString& text) {
+    struct Described {
+        SettingsStatus status;
+        QString text;
+    };
+    const std::optional<Described> described = RunOnFolder<Described>([] {
+        Described result;
+        LookAtSessionsFolder(result.status, result.text);
+        return result;
+    });
+    if (!described) {
+        text += Row(QStringLiteral("Sessions folder"),
+                    QStringLiteral("unusable: it does not answer within %1 seconds (a network "
+                                   "share that stalled or dropped?)")
+                        .arg(FolderTimeLimit.count()));
+        status.usable = false;
+        return;
+    }
+    text += described->text;
+    status.warnings += described->status.warnings;
+    status.usable = status.usable && described->status.usable;
 }
 
 // A language setting that cannot be read costs nothing worse than the desktop's

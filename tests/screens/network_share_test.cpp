@@ -330,6 +330,51 @@ TEST_P(NetworkShare, ASupervisorsQuestionLeftOpenReplacesNothing) {
     EXPECT_TRUE(out.messages.isEmpty()) << out.messages.toStdString();
 }
 
+// pelmora-admin status on a lab computer: an SMB share sets the files' modes itself, so
+// no chmod or chgrp is advised there; a share that stops answering is named as such,
+// within the time limit, and not as missing.
+TEST_P(NetworkShare, StatusTellsWhatTheShareAllowsAndWhenItIsAway) {
+    ASSERT_EQ(::chmod(QFile::encodeName(ServerPath()).constData(), 0600), 0);
+    const QStringList status = lab->Launcher(QString::fromLatin1(share.first),
+                                             QStringLiteral("student1"))
+                               << QStringLiteral(PELMORA_ADMIN) << QStringLiteral("status");
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(status.first(), status.mid(1));
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QString said = QString::fromUtf8(run.readAll());
+    const bool smb = QString::fromLatin1(share.kind) == QStringLiteral("smb");
+    EXPECT_EQ(said.contains(QStringLiteral("sets each file's owner and mode itself")), smb)
+        << said.toStdString();
+    // The session file is the owner's alone on the server: over SSH chmod mends that, on
+    // SMB only the server's settings do.
+    EXPECT_EQ(said.contains(QStringLiteral("chmod g+rw")), !smb) << said.toStdString();
+
+    // A stalled SSH share holds a call up until the server answers, and the program's
+    // end with it: what status says is read as it says it.
+    ASSERT_EQ(lab->Server(QString::fromLatin1(share.kind), QStringLiteral("stop")), 0);
+    QProcess stalled;
+    stalled.setProcessChannelMode(QProcess::MergedChannels);
+    stalled.start(status.first(), status.mid(1));
+    QString stalledSaid;
+    const auto start = std::chrono::steady_clock::now();
+    while (!stalledSaid.contains(QStringLiteral("Language")) &&
+           std::chrono::steady_clock::now() - start < 60s) {
+        stalled.waitForReadyRead(1000);
+        stalledSaid += QString::fromUtf8(stalled.readAll());
+    }
+    const auto answered = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(lab->Server(QString::fromLatin1(share.kind), QStringLiteral("cont")), 0);
+    EXPECT_TRUE(stalled.waitForFinished(120000));
+    EXPECT_EQ(stalled.exitCode(), 1);
+    EXPECT_LT(answered, 40s);
+    EXPECT_TRUE(stalledSaid.contains(QStringLiteral("does not answer")) ||
+                stalledSaid.contains(QStringLiteral("cannot be reached")))
+        << stalledSaid.toStdString();
+    EXPECT_FALSE(stalledSaid.contains(QStringLiteral("does not exist")))
+        << stalledSaid.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shares, NetworkShare,
                          ::testing::Values(Share{"smb", "smb1", "smb2"},
                                            Share{"ssh", "ssh1", "ssh2"}),
