@@ -73,11 +73,6 @@ std::function<void(bool)>& Indicator() {
     return indicator;
 }
 
-std::atomic<long long>& LimitOverride() {
-    static std::atomic<long long> milliseconds{0};
-    return milliseconds;
-}
-
 }  // namespace
 
 namespace folder_worker_detail {
@@ -88,8 +83,6 @@ bool RunAndWait(const std::function<void()>& job, std::chrono::milliseconds limi
         job();
         return true;
     }
-    if (const long long override = LimitOverride(); override > 0)
-        limit = std::chrono::milliseconds(override);
     auto task = std::make_shared<Task>();
     task->run = job;
     worker.Queue(task);
@@ -137,10 +130,6 @@ void PostToFolderWorker(std::function<void()> job) {
 
 void SetFolderWaitIndicator(std::function<void(bool waiting)> indicator) {
     Indicator() = std::move(indicator);
-}
-
-void SetFolderTimeLimit(std::chrono::milliseconds limit) {
-    LimitOverride() = limit.count();
 }
 
 }  // namespace pelmora

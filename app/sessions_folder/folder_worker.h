@@ -40,7 +40,4 @@ void PostToFolderWorker(std::function<void()> job);
 // program shows a busy cursor). Empty: nothing is shown.
 void SetFolderWaitIndicator(std::function<void(bool waiting)> indicator);
 
-// The time limit for every wait from now on (tests shorten it); zero: the default.
-void SetFolderTimeLimit(std::chrono::milliseconds limit);
-
 }  // namespace pelmora
