@@ -183,10 +183,12 @@ void TFRMSU::Button1Click() {
     }
     const QByteArray image(reinterpret_cast<const char*>(&SessionRecord),
                            static_cast<qsizetype>(SessionRecordSize));
-    const std::optional<SessionReplacement::Written> written =
-        look && !look->unreachable ? RunOnFolder<SessionReplacement::Written>(
-                                         [replacing, image] { return (*replacing)->Write(image); })
-                                   : std::nullopt;
+    SessionReplacement::Written written = SessionReplacement::Written::Unreachable;
+    if (look && !look->unreachable) {
+        if (const auto done = RunOnFolder<SessionReplacement::Written>(
+                [replacing, image] { return (*replacing)->Write(image); }))
+            written = *done;
+    }
     letGo();
     ForgetLoadedSession();
     if (written == SessionReplacement::Written::Changed) {
