@@ -25,9 +25,9 @@ std::optional<OpenSessionFile> openSessionFile;
 // it drops, not the share; a folder that became a mount root is the share mounted again.
 QHash<QString, FolderIdentity> knownFolders;
 
-bool FolderStillTheShare(const QString& folder, const FolderIdentity& now) {
+std::optional<FolderIdentity> KnownFolder(const QString& folder) {
     const auto known = knownFolders.constFind(folder);
-    return known == knownFolders.constEnd() || *known == now || now.mountRoot;
+    return known == knownFolders.constEnd() ? std::nullopt : std::optional(*known);
 }
 
 void ShowBusyWhileWaiting() {
@@ -64,15 +64,30 @@ QString FolderOf(const QString& path) {
 struct FolderLook {
     QString path;
     std::optional<FolderIdentity> folder;
+    // The session is missing from a plain folder that holds no session at all: the
+    // empty folder a share's mount point becomes when the share drops, seen by a
+    // program that has not seen the share yet.
+    bool emptyStandIn = false;
+    // A plain folder of another file system than the share it was.
+    bool changedFileSystem = false;
     SessionLockResult seat;
     SessionFileRead file;
 };
 
-FolderLook LookForSession(const QString& path, bool takeLock) {
+// `known`: the file system the folder was last seen on, when it was.
+FolderLook LookForSession(const QString& path, bool takeLock,
+                          const std::optional<FolderIdentity>& known) {
     FolderLook look;
     look.path = path;
     look.folder = IdentifyFolder(FolderOf(path));
     if (!look.folder)
+        return look;
+    // Nothing is written (not even a lock) into a folder that is not the share.
+    look.changedFileSystem = known && !(*known == *look.folder) && !look.folder->mountRoot;
+    look.emptyStandIn = !look.folder->mountRoot && LookAt(path).kind == FolderEntry::Missing &&
+                        NamesIn(FolderOf(path), QString(), QStringLiteral(".qvs")).isEmpty() &&
+                        ReadSessionFileOrAside(path).read.status == FolderRead::Missing;
+    if (look.changedFileSystem || look.emptyStandIn)
         return look;
     if (takeLock) {
         look.seat = TakeSessionLock(path);
@@ -92,8 +107,8 @@ FolderLook LookForSession(const QString& path, bool takeLock) {
 
 bool Unreachable(const FolderLook& look) {
     return !look.folder || look.seat.outcome == SessionLockResult::Unreachable ||
-           look.file.read.status == FolderRead::Failed ||
-           !FolderStillTheShare(FolderOf(look.path), *look.folder);
+           look.file.read.status == FolderRead::Failed || look.emptyStandIn ||
+           look.changedFileSystem;
 }
 
 // Takes the record when the file holds a complete, plausible one.
@@ -121,7 +136,9 @@ SessionOpening Open(const QString& reference, bool takeLock) {
     if (!path)
         return opening;
     const std::optional<FolderLook> look =
-        OnFolder<FolderLook>([path = *path, takeLock] { return LookForSession(path, takeLock); });
+        OnFolder<FolderLook>([path = *path, takeLock, known = KnownFolder(FolderOf(*path))] {
+            return LookForSession(path, takeLock, known);
+        });
     if (!look || Unreachable(*look)) {
         // A lock taken by a look given up on, or on a folder that is not the share, is
         // given back as soon as the folder answers.

@@ -248,9 +248,16 @@ TEST_P(NetworkShare, ADroppedShareIsNeverWrittenTo) {
     EXPECT_TRUE(step.loggedIn);
     EXPECT_EQ(step.messages, Transported(FolderUnreachableOnSave));
     const QString local = lab->value(QString::fromLatin1(share.first) + QStringLiteral(".local"));
+    EXPECT_TRUE(OnServer()->StockPrepared[1]);
+    // A program started on that computer now cannot tell the empty folder from the share
+    // by its memory: a folder without any session is named as out of reach all the same.
+    auto another = Seat(share.first);
+    const SeatState login = another->Send(Login());
+    EXPECT_FALSE(login.loggedIn);
+    EXPECT_TRUE(login.messages.startsWith(QStringLiteral("The session files cannot be reached")))
+        << login.messages.toStdString();
     EXPECT_TRUE(QDir(local).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         << "written to " << local.toStdString();
-    EXPECT_TRUE(OnServer()->StockPrepared[1]);
 
     ASSERT_EQ(lab->Remount(QString::fromLatin1(share.first)), 0);
     const SeatState out = seat->Send(QStringLiteral("logout"));

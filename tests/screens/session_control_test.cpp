@@ -267,12 +267,22 @@ TEST_F(SessionControl, AStudentWorksThroughTheWorkflow) {
 
     // The strings of the last session stay in memory, but only the file lets a student
     // in: with it gone (or out of reach), the login fails and nothing is written.
+    // A folder that holds no session at all is taken for the empty stand-in of a share
+    // that dropped.
     const QByteArray loggedOut = ReadWholeFile(SessionPath("GROUP7"));
     ASSERT_TRUE(QFile::rename(SessionPath("GROUP7"), QStringLiteral("away.qvs")));
+    WriteRecordFile(SessionPath("OTHER"), *NewSession("OTHER", "x", "Bo"));
     Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
     EXPECT_FALSE(LoggedIn);
     EXPECT_EQ(dialogs.infos, QStringList{QStringLiteral("Invalid Student Login.")});
+    ASSERT_TRUE(QFile::remove(SessionPath("OTHER")));
+    dialogs.infos.clear();
+    Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+    EXPECT_FALSE(LoggedIn);
+    ASSERT_EQ(dialogs.infos.size(), 1);
+    EXPECT_TRUE(dialogs.infos[0].startsWith(QStringLiteral("The session files cannot be reached")));
     EXPECT_FALSE(QFile::exists(SessionPath("GROUP7")));
+    EXPECT_TRUE(QDir(QStringLiteral("Sessions")).isEmpty()) << "not even a lock is made there";
     ASSERT_TRUE(QFile::rename(QStringLiteral("away.qvs"), SessionPath("GROUP7")));  // back
     EXPECT_EQ(ReadWholeFile(SessionPath("GROUP7")), loggedOut);
     dialogs.infos.clear();
