@@ -21,9 +21,10 @@ QString LocalFixed(double value, int width, int decimals);
 // A whole number (FormatWhole): the same digits in every language, no grouping.
 QString LocalWhole(std::int64_t value);
 
-// A number typed on a screen, either separator accepted ("1,5" and "1.5" alike, in
-// every language), as the model's readers take it. Only the separator changes: a text
-// with both separators or with anything else the grammar refuses stays refused.
+// A number typed on a screen, as the model's readers take it: in a language whose
+// decimal separator is a comma either separator is accepted ("1,5" and "1.5" alike);
+// in English only the point. Only the separator changes: a text with both separators
+// or with anything else the grammar refuses stays refused.
 std::string PointDecimalText(const QString& typed);
 // The typed real number through the model's grammar, or nothing.
 std::optional<double> ReadTypedReal(const QString& typed);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "app/settings/language_setting.h"
@@ -49,8 +50,14 @@ void ExportWorkbook(Hands& hands, ScriptedDialogs& dialogs, const QString& path)
     ASSERT_TRUE(sc.isVisible());
 }
 
-// The supervisor's session: the first percentage typed with a decimal comma, the
-// others left at the screen's own value, and the text record asked for.
+// A decimal number typed as a student of the screens' language types it: "1,5" in
+// German, "1.5" in English (where a comma is refused).
+QString Typed(const char* whole, const char* fraction) {
+    return QString::fromLatin1(whole) + QLocale().decimalPoint() + QString::fromLatin1(fraction);
+}
+
+// The supervisor's session: the first percentage typed with the language's decimal
+// separator, the others left at the screen's own value, and the text record asked for.
 void CreateSession(Hands& hands, LanguageRun& run) {
     TFRMSC& sc = *FRMSC;
     ASSERT_NO_FATAL_FAILURE(hands.Type(sc.EditA1, QStringLiteral("ZANDO")));
@@ -62,7 +69,7 @@ void CreateSession(Hands& hands, LanguageRun& run) {
     ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditB1, QStringLiteral("keys1")));
     ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditB2, QStringLiteral("pw")));
     ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditB3, QStringLiteral("Kim")));
-    ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditC1, QStringLiteral("1,5")));
+    ASSERT_NO_FATAL_FAILURE(hands.Type(su.EditC1, Typed("1", "5")));
     ASSERT_NO_FATAL_FAILURE(hands.Press(su.CheckBox1));
     ASSERT_TRUE(su.CheckBox1->isChecked());
     ASSERT_NO_FATAL_FAILURE(hands.Press(su.Button1));  // Generate session file
@@ -111,7 +118,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CreateSession(keys, run));
         const QString reportPath = cwd.path() + QStringLiteral("/report.csv");
         ASSERT_NO_FATAL_FAILURE(
-            StudentPath(keys, dialogs, reportPath, run.seen, {QStringLiteral("300,5"), 201}));
+            StudentPath(keys, dialogs, reportPath, run.seen, {Typed("300", "5"), 201}));
         ASSERT_NO_FATAL_FAILURE(DissolvePolymer(keys, run));
         const QString workbookPath = cwd.path() + QStringLiteral("/report.xlsx");
         ASSERT_NO_FATAL_FAILURE(ExportWorkbook(keys, dialogs, workbookPath));

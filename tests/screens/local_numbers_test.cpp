@@ -1,5 +1,5 @@
 // Numbers on the screens: written with the decimal separator of the screens' language,
-// read back with either separator in every language, and never grouped.
+// read back with either separator where the language writes a comma, and never grouped.
 #include "app/local_numbers.h"
 
 #include <gtest/gtest.h>
@@ -44,39 +44,47 @@ TEST(LocalNumber, TheLanguagesSeparatorInTheModelsTextAndNothingElseChanges) {
     EXPECT_EQ(LocalFixed(0.5, 6, 2), QStringLiteral("  0,50"));
 }
 
-TEST(ReadTypedReal, EitherSeparatorInEveryLanguageAndTheModelsGrammarOtherwise) {
+TEST(ReadTypedReal, ACommaLanguageTakesEitherSeparatorEnglishThePointAlone) {
     struct Case {
         const char* typed;
-        std::optional<double> value;
+        std::optional<double> comma;    // de, fr, es
+        std::optional<double> english;  // a comma is a thousands separator there
     };
+    const std::nullopt_t refused = std::nullopt;
     const Case cases[] = {
-        {"1,5", 1.5},
-        {"1.5", 1.5},
-        {"  2,25", 2.25},
-        {"-0,5", -0.5},
-        {",5", 0.5},
-        {"2,5E1", 25.0},
+        {"1,5", 1.5, refused},
+        {"2,5", 2.5, refused},
+        {"1,250", 1.25, refused},
+        {"1.5", 1.5, 1.5},
+        {"  2,25", 2.25, refused},
+        {"-0,5", -0.5, refused},
+        {",5", 0.5, refused},
+        {"2,5E1", 25.0, refused},
+        {"2.5E1", 25.0, 25.0},
         // The grammar takes nothing after the number, a blank included, with either
         // separator alike.
-        {" 2,25 ", std::nullopt},
-        {" 2.25 ", std::nullopt},
-        {"", std::nullopt},
-        {",", std::nullopt},
-        {"abc", std::nullopt},
-        {"1,5 mg", std::nullopt},
+        {" 2,25 ", refused, refused},
+        {" 2.25 ", refused, refused},
+        {"", refused, refused},
+        {",", refused, refused},
+        {"abc", refused, refused},
+        {"1,5 mg", refused, refused},
         // Both separators: grouping is not a number here, whichever way round.
-        {"1.000,5", std::nullopt},
-        {"1,000.5", std::nullopt},
-        {"1,5,0", std::nullopt},
+        {"1.000,5", refused, refused},
+        {"1.250,5", refused, refused},
+        {"1,250.5", refused, refused},
+        {"1,5,0", refused, refused},
     };
-    for (const char* language : {"en", "de", "fr"}) {
+    for (const char* language : {"en", "de", "fr", "es"}) {
         const ScreenLanguage screens(language);
+        const bool english = std::string(language) == "en";
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(language) + " \"" + c.typed + "\"");
+            const std::optional<double> expected = english ? c.english : c.comma;
             const std::optional<double> read = ReadTypedReal(QString::fromLatin1(c.typed));
-            ASSERT_EQ(read.has_value(), c.value.has_value());
-            if (c.value) {
-                EXPECT_DOUBLE_EQ(*read, *c.value);
+            ASSERT_EQ(read.has_value(), expected.has_value());
+            if (expected) {
+                EXPECT_DOUBLE_EQ(*read, *expected);
             }
         }
     }

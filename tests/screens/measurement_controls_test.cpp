@@ -1,5 +1,6 @@
 // The measurement screen's controls one by one: layout, lamp question, range edits,
 // the scan button's states, Stop and Clear, the cursor, and the temperature control.
+#include <QLocale>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -435,7 +436,8 @@ TEST_F(MeasurementControls, CursorFollowsClicksTypingAndTheArrows) {
     };
     const Typed typed[] = {{"350.26", "350.5", 301}, {"350.25", "350.0", 300},
                            {"150", "200.0", 0},      {"900", "800.0", 1200},
-                           {"abc", "200.0", 0},      {" 612.7", "612.5", 825}};
+                           {"abc", "200.0", 0},      {"350,5", "200.0", 0},
+                           {"1,250", "200.0", 0},    {" 612.7", "612.5", 825}};
     for (const Typed& c : typed) {
         SCOPED_TRACE(c.text);
         Type(me.EditC1, c.text);
@@ -444,6 +446,21 @@ TEST_F(MeasurementControls, CursorFollowsClicksTypingAndTheArrows) {
         EXPECT_EQ(me.EditC1->text(), c.shown);
         EXPECT_EQ(me.UpDown1->Position(), c.index);
     }
+    // Where the screens write a decimal comma, either separator is read; both at once
+    // are refused in every language.
+    const Typed inGerman[] = {{"350,5", "350,5", 301}, {"350.5", "350,5", 301},
+                              {"1.250,5", "200,0", 0}, {"1,250.5", "200,0", 0}};
+    QLocale::setDefault(QLocale(QLocale::German));
+    for (const Typed& c : inGerman) {
+        SCOPED_TRACE(c.text);
+        Type(me.EditC1, c.text);
+        PressEnter(me.EditC1);
+        EXPECT_EQ(me.CursorIndex, c.index);
+        EXPECT_EQ(me.EditC1->text(), c.shown);
+    }
+    QLocale::setDefault(QLocale(QLocale::English));
+    Type(me.EditC1, " 612.7");
+    PressEnter(me.EditC1);
 
     me.UpDown1->StepUp();
     EXPECT_EQ(me.CursorIndex, 826);

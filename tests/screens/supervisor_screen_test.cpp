@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -241,13 +242,14 @@ TEST_F(SupervisorScreen, PercentageTexts) {
         const char* shown;  // nullptr: refused with "Invalid value."
         float stored;
     };
-    // A decimal comma reads as a point, in every language of the screens.
+    // In English a comma is no decimal separator: "2,5" is refused as it always was,
+    // and "1,250" is never 1.25 (SupervisorScreenInGerman takes the comma).
     const Case cases[] = {
         {"0.1", "  0.10", 0.1F},  {"3", "  3.00", 3.0F},   {"3.0", "  3.00", 3.0F},
         {" 2.5", "  2.50", 2.5F}, {"1e0", "  1.00", 1.0F}, {"3.0000001", "  3.00", 3.0F},
-        {"2,5", "  2.50", 2.5F},  {"1.000,5", nullptr, 0}, {"", nullptr, 0},
-        {"0.09", nullptr, 0},     {"3.01", nullptr, 0},    {"2.5 ", nullptr, 0},
-        {"-1", nullptr, 0},       {"abc", nullptr, 0},
+        {"2,5", nullptr, 0},      {"1,250", nullptr, 0},   {"1.000,5", nullptr, 0},
+        {"", nullptr, 0},         {"0.09", nullptr, 0},    {"3.01", nullptr, 0},
+        {"2.5 ", nullptr, 0},     {"-1", nullptr, 0},      {"abc", nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -270,6 +272,39 @@ TEST_F(SupervisorScreen, PercentageTexts) {
             EXPECT_FALSE(QFile::exists(SessionPath("PCT")));
         }
     }
+}
+
+// Where the screens write a decimal comma, either separator is read; a text holding
+// both is refused in every language.
+TEST_F(SupervisorScreen, PercentageTextsInTheCommaLanguages) {
+    struct Case {
+        const char* text;
+        const char* shown;  // nullptr: refused with "Invalid value."
+        float stored;
+    };
+    const Case cases[] = {
+        {"2,5", "  2,50", 2.5F}, {"2.5", "  2,50", 2.5F},  {"0,1", "  0,10", 0.1F},
+        {"1,250", "  1,25", 1.25F}, {"1.250,5", nullptr, 0}, {"1,250.5", nullptr, 0},
+    };
+    for (const char* language : {"de", "fr", "es"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.text);
+            dialogs.infos.clear();
+            QFile::remove(SessionPath("PCT"));
+            SessionRecord.LabelPercent[1] = -7.0F;
+            Fill(QStringLiteral("PCT"), QString(), QString(), {QString::fromLatin1(c.text)});
+            FRMSU->Button1->click();
+            if (c.shown != nullptr) {
+                EXPECT_EQ(FRMSU->EditC1->text(), QString::fromLatin1(c.shown));
+                EXPECT_EQ(SessionRecord.LabelPercent[1], c.stored);
+            } else {
+                EXPECT_EQ(dialogs.infos.size(), 1);
+                EXPECT_EQ(SessionRecord.LabelPercent[1], -7.0F);
+            }
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English));
 }
 
 TEST_F(SupervisorScreen, ABadFourthPercentageStopsAfterTheFirstThreeAreStored) {
