@@ -205,8 +205,9 @@ TEST_F(ClassKey, NamesInAnyScriptAreTheScreensNames) {
         FreshProgram();
         ClassDriver at(dialogs);
         EXPECT_NO_FATAL_FAILURE(at.StudentLogsIn(QStringLiteral("GR\u00dcN"), "Tulip"));
-        if (LoggedIn)
+        if (LoggedIn) {
             EXPECT_NO_FATAL_FAILURE(at.LogsOut());
+        }
         SetSessionsFolder({});
     }
 
