@@ -14,6 +14,7 @@
 #include "app/screen_form.h"
 #include "app/sessions_folder/session_lock.h"
 #include "app/sessions_folder/folder_files.h"
+#include "app/sessions_folder/session_paths.h"
 #include "model/record_text.h"
 #include "model/session_files.h"
 
@@ -127,12 +128,8 @@ void EndProgram() {
 }
 
 std::optional<QString> SessionFilePathFor(const std::string& reference, const char* extension) {
-    const std::optional<std::string> checked = SessionFilePath(reference, extension);
-    if (!checked)
-        return std::nullopt;
     // The folder's name as the settings gave it, the reference's as the record holds it.
-    return QString::fromStdString(SessionsFolder()) + QLatin1Char('/') +
-           FromRecordString(reference) + QString::fromLatin1(extension);
+    return SessionFilePathInFolder(QString::fromStdString(SessionsFolder()), reference, extension);
 }
 
 void ResetSession() {

@@ -244,15 +244,17 @@ std::string AnswerKeyHeader() {
     std::vector<std::string> names = {"reference", "name", "password"};
     for (std::string_view label : LabelColumns)
         names.emplace_back(label);
+    names.emplace_back("account");
     return CsvLine(names);
 }
 
-std::string AnswerKeyLine(const TSessionRecord& record) {
+std::string AnswerKeyLine(const TSessionRecord& record, std::string_view account) {
     std::vector<std::string> fields = {Utf8FromRecordString(record.SessionReference.str()),
                                        Utf8FromRecordString(record.StudentName.str()),
                                        Utf8FromRecordString(record.SessionPassword.str())};
     for (int n = 1; n <= 4; ++n)
         fields.push_back(StoredPercentText(record.LabelPercent[n]));
+    fields.emplace_back(account);
     return CsvLine(fields);
 }
 

@@ -89,8 +89,11 @@ RosterPlan PlanSessions(const std::vector<RosterRow>& rows, SessionDraws& draws)
 // A stored percentage in the fewest digits that read back as the same float.
 std::string StoredPercentText(float value);
 
-// The answer key's column names, and one session's line, as stored in its record.
+// The answer key's column names, and one session's line, as stored in its record. The
+// last column, account, names the account whose folder holds the session when each
+// account has a folder of its own, and is empty otherwise; keys of earlier versions
+// end before it.
 std::string AnswerKeyHeader();
-std::string AnswerKeyLine(const TSessionRecord& record);
+std::string AnswerKeyLine(const TSessionRecord& record, std::string_view account = {});
 
 }  // namespace pelmora

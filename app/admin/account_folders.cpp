@@ -49,6 +49,36 @@ std::optional<std::uint32_t> FolderGroup(const QString& folder) {
     return static_cast<std::uint32_t>(st.st_gid);
 }
 
+namespace {
+
+std::optional<std::uint32_t> IdFromEnvironment(const char* name) {
+    bool ok = false;
+    const uint id = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? std::optional<std::uint32_t>(id) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileOwner> TeachersFilesOwner(const QString& folder) {
+    if (!RunningAsRoot())
+        return std::nullopt;
+    if (const std::optional<std::uint32_t> uid = IdFromEnvironment("SUDO_UID")) {
+        if (const passwd* account = ::getpwuid(static_cast<uid_t>(*uid))) {
+            if (*uid == 0)
+                return std::nullopt;
+            const std::optional<std::uint32_t> gid = IdFromEnvironment("SUDO_GID");
+            const bool groupExists = gid && ::getgrgid(static_cast<gid_t>(*gid)) != nullptr;
+            return FileOwner{*uid, groupExists ? *gid : static_cast<std::uint32_t>(account->pw_gid)};
+        }
+    }
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || st.st_uid == 0)
+        return std::nullopt;
+    const passwd* owner = ::getpwuid(st.st_uid);
+    return FileOwner{static_cast<std::uint32_t>(st.st_uid),
+                     static_cast<std::uint32_t>(owner != nullptr ? owner->pw_gid : st.st_gid)};
+}
+
 QString CreateAccountFolder(const QString& folder, const Account& account) {
     const std::optional<std::uint32_t> group = FolderGroup(QFileInfo(folder).absolutePath());
     if (!group)

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/sessions_folder/folder_files.h"
+
 namespace pelmora::admin {
 
 struct Account {
@@ -44,6 +46,13 @@ private:
     bool switched_ = false;
     bool ok_ = true;
 };
+
+// Whose the teacher's own files (the answer key, text records, handouts) are when root
+// writes them into `folder`: the account that ran this program through sudo (SUDO_UID
+// and SUDO_GID, when they name an account and a group of this computer), else the
+// owner of the folder. Nothing when this program does not run as root, or when the
+// files are root's anyway: a teacher must be able to read what was made for them.
+std::optional<FileOwner> TeachersFilesOwner(const QString& folder);
 
 // The group owning `folder`, when it can be looked at.
 std::optional<std::uint32_t> FolderGroup(const QString& folder);

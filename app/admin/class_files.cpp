@@ -9,6 +9,7 @@
 #include "app/admin/command_line.h"
 #include "app/settings/sessions_folder.h"
 #include "app/sessions_folder/folder_files.h"
+#include "app/sessions_folder/session_paths.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
 #include "model/session_files.h"
@@ -97,13 +98,9 @@ std::string UpperCaseUtf8(const std::string& utf8) {
 
 std::optional<QString> SessionFilePathIn(const QString& folder, const std::string& storedReference,
                                          const char* extension) {
-    // The program's own rule names the file and refuses references that could leave the
-    // folder; its names are Latin-1, as the record's bytes are.
-    const std::optional<std::string> path =
-        pelmora::SessionFilePathIn(SessionsFolderForFileNames(folder), storedReference, extension);
-    if (!path)
-        return std::nullopt;
-    return QString::fromLatin1(path->data(), static_cast<qsizetype>(path->size()));
+    // The screens' own rule: the file a roster's reference names is the one the student's
+    // login opens, in a folder whatever letters its name has.
+    return SessionFilePathInFolder(folder, storedReference, extension);
 }
 
 std::optional<QByteArray> ReadFileBytes(const QString& path, QString& error, qint64 limit) {

@@ -89,14 +89,21 @@ void CheckPlaces(const CreateOptions& options, const QString& studentsFolder, Cl
     }
 }
 
-bool IsAnswerKey(const CsvTable& table) {
-    const CsvTable header = ReadCsv(AnswerKeyHeader());
+// The key's columns; keys written before the account column end one column earlier.
+// Nothing when the table is no answer key.
+std::optional<std::size_t> AnswerKeyWidth(const CsvTable& table) {
+    std::vector<std::string> header = ReadCsv(AnswerKeyHeader()).records.front().fields;
     if (table.records.empty())
-        return false;
+        return std::nullopt;
     std::vector<std::string> names;
     for (const std::string& field : table.records.front().fields)
         names.push_back(ColumnNameOf(field));
-    return names == header.records.front().fields;
+    if (names == header)
+        return header.size();
+    header.pop_back();
+    if (names == header)
+        return header.size();
+    return std::nullopt;
 }
 
 void CheckKey(const CreateOptions& options, ClassPlan& plan) {
@@ -118,7 +125,8 @@ void CheckKey(const CreateOptions& options, ClassPlan& plan) {
         return;
     }
     const CsvTable table = ReadCsv(std::string_view(text->constData(), std::size_t(text->size())));
-    if (!IsAnswerKey(table)) {
+    const std::optional<std::size_t> width = AnswerKeyWidth(table);
+    if (!width) {
         plan.placeProblems.push_back(
             QStringLiteral("%1 is not an answer key: its header is not %2.")
                 .arg(options.key, QString::fromStdString(AnswerKeyHeader())));
@@ -134,8 +142,14 @@ void CheckKey(const CreateOptions& options, ClassPlan& plan) {
                                          .arg(QString::fromStdString(first.reason)));
         return;
     }
-    for (const CsvRecord& record : table.records)
-        plan.keptKey.push_back(record.fields);
+    // An older key gains the account column, empty: it is written whole anew.
+    const std::vector<std::string> header = ReadCsv(AnswerKeyHeader()).records.front().fields;
+    for (const CsvRecord& record : table.records) {
+        std::vector<std::string> fields = record.fields;
+        if (fields.size() == *width && *width < header.size())
+            fields.emplace_back(&record == &table.records.front() ? header.back() : std::string());
+        plan.keptKey.push_back(std::move(fields));
+    }
 }
 
 // Where the row's session goes when each account has a folder of its own; a problem
@@ -303,6 +317,7 @@ ClassPlan PlanClass(const CreateOptions& options) {
         }
         if (keep) {
             ++plan.kept;
+            plan.keptSessions.push_back(std::move(target));
             continue;
         }
         if (std::optional<std::string> p = CheckTextRecord(options, target))

@@ -43,6 +43,9 @@ struct ClassPlan {
     std::vector<LineProblem> problems;   // sorted by line; any of them: nothing is written
     std::vector<QString> placeProblems;  // of the key or the handouts
     int kept = 0;                        // --add: rows whose session exists, left alone
+    // --add: those rows' sessions, whose key rows are taken from their files when the
+    // key lacks them (a run stopped before it wrote the key).
+    std::vector<SessionTarget> keptSessions;
     // --add: the key's rows as they were, its header first, when it exists.
     std::vector<std::vector<std::string>> keptKey;
     QString sessionsFolder;  // for the summary: the folder, or the accounts' one

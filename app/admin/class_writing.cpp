@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
+#include <csignal>
+#include <iostream>
 
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
@@ -13,6 +16,10 @@
 #include "model/csv.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
+
+// A test build of pelmora-admin defines this to stop the program right after a session
+// file is made; the program itself leaves it undefined.
+extern "C" void PelmoraAdminSessionMadeForTest() __attribute__((weak));
 
 namespace pelmora::admin {
 namespace {
@@ -102,6 +109,10 @@ std::vector<std::string> FieldsOf(const std::string& line) {
                                  : std::move(table.records.front().fields);
 }
 
+std::string AccountOf(const SessionTarget& target) {
+    return target.account ? target.account->name.toStdString() : std::string();
+}
+
 // The key's row of the session that stands at the target's name, when it is one.
 std::optional<std::vector<std::string>> KeyRowOfFile(const SessionTarget& target) {
     std::uint64_t size = 0;
@@ -113,31 +124,95 @@ std::optional<std::vector<std::string>> KeyRowOfFile(const SessionTarget& target
     const std::unique_ptr<TSessionRecord> head = ReadSessionHead(target.sessionPath);
     if (!head)
         return std::nullopt;
-    return FieldsOf(AnswerKeyLine(*head));
+    return FieldsOf(AnswerKeyLine(*head, AccountOf(target)));
 }
+
+// The teacher's files: the key, the text records beside it, the handouts.
+bool WriteTeachersFile(const QString& path, const QByteArray& bytes) {
+    return WritePrivateFileAtomically(path, bytes,
+                                      TeachersFilesOwner(QFileInfo(path).absolutePath()));
+}
+
+// --add after a run that was stopped before its key: the sessions it made are kept, and
+// the rows the key lacks come from what their files hold.
+std::vector<std::vector<std::string>> MissingKeptRows(const ClassPlan& plan) {
+    std::vector<std::vector<std::string>> missing;
+    for (const SessionTarget& kept : plan.keptSessions) {
+        std::optional<std::vector<std::string>> row = KeyRowOfFile(kept);
+        if (!row || row->empty())
+            continue;
+        const auto sameReference = [&](const std::vector<std::string>& r) {
+            return !r.empty() && r.front() == row->front();
+        };
+        if (plan.keptKey.empty() ||
+            std::none_of(plan.keptKey.begin() + 1, plan.keptKey.end(), sameReference))
+            missing.push_back(std::move(*row));
+    }
+    return missing;
+}
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void NoteStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// While the sessions are written, Ctrl-C, a kill or a closed terminal is noted and
+// obeyed between two sessions: the key is then left as it was, never listing values
+// that no file holds. A signal that was ignored (nohup) stays ignored.
+class StopSignalsNoted {
+public:
+    StopSignalsNoted() {
+        stopSignal = 0;
+        struct sigaction noted {};
+        noted.sa_handler = NoteStopSignal;
+        sigemptyset(&noted.sa_mask);
+        noted.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < Signals.size(); ++i) {
+            ::sigaction(Signals[i], nullptr, &previous_[i]);
+            if (previous_[i].sa_handler != SIG_IGN)
+                ::sigaction(Signals[i], &noted, nullptr);
+        }
+    }
+    ~StopSignalsNoted() {
+        for (std::size_t i = 0; i < Signals.size(); ++i)
+            ::sigaction(Signals[i], &previous_[i], nullptr);
+    }
+    StopSignalsNoted(const StopSignalsNoted&) = delete;
+    StopSignalsNoted& operator=(const StopSignalsNoted&) = delete;
+
+private:
+    static constexpr std::array<int, 3> Signals = {SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, 3> previous_{};
+};
 
 }  // namespace
 
+bool KeyLacksKeptSessions(const ClassPlan& plan) {
+    return !MissingKeptRows(plan).empty();
+}
+
 bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
-                    const ClassWritten* outcome) {
+                    const ClassWritten& outcome) {
     // Written whole for a spreadsheet, also when --add found it in another form.
     std::vector<std::vector<std::string>> rows = plan.keptKey;
     if (rows.empty())
         rows.push_back(FieldsOf(AnswerKeyHeader()));
+    for (std::vector<std::string>& row : MissingKeptRows(plan))
+        rows.push_back(std::move(row));
     std::unique_ptr<TSessionRecord> record = NewSessionRecord();
     for (const SessionTarget& target : plan.targets) {
-        const bool written = outcome == nullptr ||
-                             std::find(outcome->written.begin(), outcome->written.end(), &target) !=
-                                 outcome->written.end();
+        const bool written = std::find(outcome.written.begin(), outcome.written.end(), &target) !=
+                             outcome.written.end();
         if (written) {
             StoreSessionTexts(*record, target.planned.texts, PELMORA_VERSION);
-            rows.push_back(FieldsOf(AnswerKeyLine(*record)));
+            rows.push_back(FieldsOf(AnswerKeyLine(*record, AccountOf(target))));
         } else if (std::optional<std::vector<std::string>> row = KeyRowOfFile(target)) {
             rows.push_back(std::move(*row));
         }
     }
     const std::string text = SpreadsheetCsv(rows);
-    if (!WritePrivateFileAtomically(options.key, Bytes(text))) {
+    if (!WriteTeachersFile(options.key, Bytes(text))) {
         PrintError(Name, QStringLiteral("cannot write the answer key %1.").arg(options.key));
         return false;
     }
@@ -151,16 +226,29 @@ ClassWritten WriteClass(const ClassPlan& plan, const CreateOptions& options) {
     std::unique_ptr<TSessionRecord> record = NewSessionRecord();
     const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(record.get()),
                                                      static_cast<qsizetype>(SessionRecordSize));
+    const StopSignalsNoted noted;
     for (const SessionTarget& target : plan.targets) {
+        if (stopSignal != 0) {
+            out.stopped = true;
+            break;
+        }
         StoreSessionTexts(*record, target.planned.texts, PELMORA_VERSION);
         Step step = WriteSession(target, options, image);
-        // The text record is the teacher's: written as the teacher, beside the key.
+        // The text record is the teacher's, beside the key.
         if (step.outcome == Step::Written && !target.textRecordPath.isEmpty() &&
-            !WritePrivateFileAtomically(target.textRecordPath,
-                                        Bytes(SessionTextRecord(TextRecordFieldsOf(*record)))))
+            !WriteTeachersFile(target.textRecordPath,
+                               Bytes(SessionTextRecord(TextRecordFieldsOf(*record)))))
             step = {Step::Failed, Shown(target.textRecordPath) + " could not be written"};
         if (step.outcome == Step::Written) {
             out.written.push_back(&target);
+            // Seen at once, also through a pipe: a teacher whose run stops knows how far
+            // it got.
+            std::cout << "Wrote session "
+                      << PrintableUtf8FromRecordString(
+                             CutToSessionText(target.planned.texts.reference))
+                      << ": " << Shown(target.sessionPath) << std::endl;
+            if (PelmoraAdminSessionMadeForTest)
+                PelmoraAdminSessionMadeForTest();
             continue;
         }
         if (step.outcome == Step::Failed)
@@ -185,7 +273,7 @@ bool WriteHandouts(const std::vector<const SessionTarget*>& targets, const Creat
     const bool pdf = options.handouts.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     const std::optional<QByteArray> bytes = pdf ? HandoutsPdf(slips, error) : HandoutsCsv(slips);
     // They hold the passwords: for the teacher's eyes until handed out.
-    if (!bytes || !WritePrivateFileAtomically(options.handouts, *bytes)) {
+    if (!bytes || !WriteTeachersFile(options.handouts, *bytes)) {
         PrintError(Name, QStringLiteral("cannot write the handouts %1%2.")
                              .arg(options.handouts,
                                   error.isEmpty() ? QString() : QStringLiteral(": ") + error));

@@ -11,14 +11,21 @@ namespace pelmora::admin {
 struct ClassWritten {
     std::vector<const SessionTarget*> written;
     std::vector<LineProblem> notWritten;  // refused or failed rows, by line
+    bool stopped = false;  // SIGINT, SIGTERM or SIGHUP came: the rows after were left
 };
 
-// The key lists every planned session; once the sessions are written it is written
-// again if any of them was not, so that it lists what the folder holds.
-bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
-                    const ClassWritten* outcome = nullptr);
-
+// Writes the session files one after the other, each replaced whole, and says each one
+// on standard output as it is made. A stop signal lets the session being written be
+// finished and leaves the rest.
 ClassWritten WriteClass(const ClassPlan& plan, const CreateOptions& options);
+
+// The key, once the sessions are written: in one step, with a row for every session
+// made anew and, for the others, the values their files hold.
+bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
+                    const ClassWritten& outcome);
+
+// --add: a session kept as it is has no row in the key (a run stopped before writing it).
+bool KeyLacksKeptSessions(const ClassPlan& plan);
 
 bool WriteHandouts(const std::vector<const SessionTarget*>& targets, const CreateOptions& options);
 

@@ -10,6 +10,8 @@
 #include "app/admin/class_plan.h"
 #include "app/admin/class_writing.h"
 #include "app/admin/command_line.h"
+#include "model/record_text.h"
+#include "model/session_creation.h"
 
 namespace pelmora::admin {
 namespace {
@@ -123,6 +125,22 @@ void PrintSummary(const ClassPlan& plan, const ClassWritten& written,
     std::cout << '\n';
 }
 
+void PrintStopped(const ClassWritten& written, const CreateOptions& options) {
+    std::string made;
+    for (const SessionTarget* target : written.written)
+        made += (made.empty() ? "" : ", ") +
+                PrintableUtf8FromRecordString(CutToSessionText(target->planned.texts.reference));
+    const bool again = options.add || options.replace;
+    PrintError(Name,
+               QStringLiteral("stopped by a signal. %1 The answer key %2 was not written and is "
+                              "as it was; running the command again%3 finishes the job.")
+                   .arg(made.empty() ? QStringLiteral("No session was made anew.")
+                                     : QStringLiteral("Made anew: %1.")
+                                           .arg(QString::fromStdString(made)),
+                        options.key,
+                        again ? QString() : QStringLiteral(" with --replace")));
+}
+
 }  // namespace
 
 int RunCreateSessions(const QStringList& arguments) {
@@ -142,17 +160,25 @@ int RunCreateSessions(const QStringList& arguments) {
     if (plan.targets.empty()) {
         std::cout << "Nothing to create: every row of " << options.roster.toStdString()
                   << " has a session already.\n";
+        // A run stopped before its key made some of them: the key gains their rows.
+        if (options.add && KeyLacksKeptSessions(plan) && !WriteAnswerKey(plan, options, {}))
+            return ExitBadInput;
         return ExitDone;
     }
-    // The key first: a class whose sessions exist but whose passwords were lost would
-    // have to be made again.
-    if (!WriteAnswerKey(plan, options))
-        return ExitBadInput;
+    // The sessions first, the key last and in one step: a run stopped half-way leaves
+    // the old key, which never lists values that no file holds.
     const ClassWritten written = WriteClass(plan, options);
     PrintProblems(options.roster, written.notWritten);
+    if (written.stopped) {
+        PrintStopped(written, options);
+        return ExitBadInput;
+    }
     const bool allWritten = written.notWritten.empty();
-    if (!allWritten)
-        WriteAnswerKey(plan, options, &written);
+    if (!WriteAnswerKey(plan, options, written)) {
+        PrintError(Name, QStringLiteral("the sessions were written; running the command again "
+                                        "with --replace writes them and the key anew."));
+        return ExitBadInput;
+    }
     const bool handedOut = WriteHandouts(written.written, options);
     PrintSummary(plan, written, options);
     return allWritten && handedOut ? ExitDone : ExitBadInput;

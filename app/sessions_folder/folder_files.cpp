@@ -217,7 +217,8 @@ std::optional<FolderIdentity> IdentifyFolder(const QString& folder, QString* err
 }
 
 std::optional<FileIdentity> ReplaceFolderFile(const QString& path, const QByteArray& contents,
-                                              FileSharing sharing, QString* error) {
+                                              FileSharing sharing, QString* error,
+                                              const std::optional<FileOwner>& owner) {
     const QFileInfo target(path);
     const QByteArray finalName = Encoded(target.absoluteFilePath());
     // mkstemp makes a name nobody can have taken before, owner-only: the contents are
@@ -246,6 +247,10 @@ std::optional<FileIdentity> ReplaceFolderFile(const QString& path, const QByteAr
         if (::fstat(fd, &made) == 0 && made.st_gid != old.st_gid)
             static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
     }
+    // Given away through the descriptor of the file just made: never a name that someone
+    // could have swapped for a link meanwhile.
+    if (owner && ::fchown(fd, static_cast<uid_t>(owner->uid), static_cast<gid_t>(owner->gid)) != 0)
+        return fail(errno);
     BeforeCall("write", path);
     if (!FillNewFile(fd, contents, sharing))
         return fail(errno);

@@ -80,12 +80,20 @@ enum class FileSharing {
     Group,     // session and lock files: every account of the folder's group
     OwnerOnly  // text records, answer keys: they hold the answers
 };
+// The account a file is made for when root writes it for someone else.
+struct FileOwner {
+    std::uint32_t uid = 0;
+    std::uint32_t gid = 0;
+};
+
 // Writes `contents` to a new file beside `path` and renames it over whatever stands at
-// `path`. A replaced regular file's group is kept. The identity of the file now at
-// `path`, or nothing (with `error` set) when anything failed; the old file is then
-// untouched.
+// `path`. A replaced regular file's group is kept. With `owner`, the new file is given
+// to that account before anything is written into it or it takes the name (root only).
+// The identity of the file now at `path`, or nothing (with `error` set) when anything
+// failed; the old file is then untouched.
 std::optional<FileIdentity> ReplaceFolderFile(const QString& path, const QByteArray& contents,
-                                              FileSharing sharing, QString* error = nullptr);
+                                              FileSharing sharing, QString* error = nullptr,
+                                              const std::optional<FileOwner>& owner = {});
 
 // Makes a file at `path` holding `contents`, only where nothing stands at that name, in
 // one step that no other computer can interleave with (also on SMB shares).

@@ -17,8 +17,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents) {
     return file.commit();
 }
 
-bool WritePrivateFileAtomically(const QString& path, const QByteArray& contents) {
-    return ReplaceFolderFile(path, contents, FileSharing::OwnerOnly).has_value();
+bool WritePrivateFileAtomically(const QString& path, const QByteArray& contents,
+                                const std::optional<FileOwner>& owner) {
+    return ReplaceFolderFile(path, contents, FileSharing::OwnerOnly, nullptr, owner).has_value();
 }
 
 }  // namespace pelmora

@@ -37,6 +37,9 @@ TEST(Roster, HeaderProblems) {
         {"Reference, NAME ,password,ACE2\nA,p,n,1\n", {}},
         {"reference,name\nA,n\n", {{1, "no column \"password\""}}},
         {"reference,password,name,colour,name\n", {{1, "column \"name\" is there twice"}}},
+        // The first column's place is 0: a repeat of it is refused all the same.
+        {"reference,password,name,reference\nA,p,n,B\n",
+         {{1, "column \"reference\" is there twice"}}},
         {"reference;name\nA;n\n", {{1, "no column \"password\""}}},
     };
     for (const Case& c : cases) {
@@ -232,8 +235,9 @@ TEST(Roster, TheKeyHoldsTheStoredValues) {
     auto record = NewSessionRecord();
     ASSERT_EQ(StoreSessionTexts(*record, plan.sessions[0].texts, "1.2.3").outcome,
               SessionCreation::Outcome::Stored);
-    EXPECT_EQ(AnswerKeyHeader(), "reference,name,password,amma1,ace2,amma3,ace3");
-    EXPECT_EQ(AnswerKeyLine(*record), "a1,\"Lee, Bo\",secret,2.345,0.1,3,1");
+    EXPECT_EQ(AnswerKeyHeader(), "reference,name,password,amma1,ace2,amma3,ace3,account");
+    EXPECT_EQ(AnswerKeyLine(*record), "a1,\"Lee, Bo\",secret,2.345,0.1,3,1,");
+    EXPECT_EQ(AnswerKeyLine(*record, "plab-s1"), "a1,\"Lee, Bo\",secret,2.345,0.1,3,1,plab-s1");
 }
 
 }  // namespace

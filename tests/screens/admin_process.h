@@ -26,11 +26,9 @@ inline QString AdminProgram() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../pelmora-admin");
 }
 
-// `runAs` goes before the program (setpriv and its options, for another account).
-inline AdminRun RunAdmin(const QStringList& arguments, const QString& configHome = {},
-                         const QStringList& runAs = {}) {
-    QTemporaryDir scratch;
-    QProcess process;
+// The environment pelmora-admin runs in: settings and data in `scratch`, no display.
+inline QProcessEnvironment AdminEnvironment(const QTemporaryDir& scratch,
+                                            const QString& configHome = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(
         QStringLiteral("XDG_CONFIG_HOME"),
@@ -39,7 +37,15 @@ inline AdminRun RunAdmin(const QStringList& arguments, const QString& configHome
     environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(display));
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+// `runAs` goes before the program (setpriv and its options, for another account).
+inline AdminRun RunAdmin(const QStringList& arguments, const QString& configHome = {},
+                         const QStringList& runAs = {}) {
+    QTemporaryDir scratch;
+    QProcess process;
+    process.setProcessEnvironment(AdminEnvironment(scratch, configHome));
     process.setWorkingDirectory(QDir::currentPath());
     if (runAs.isEmpty())
         process.start(AdminProgram(), arguments);

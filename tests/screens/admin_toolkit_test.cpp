@@ -84,8 +84,8 @@ TEST_F(AdminToolkit, EveryBadRowIsReportedAndNothingWrittenThenTheCorrectedRoste
         << "the passwords are for the teacher's eyes";
     const QByteArray keyText = ReadWholeFile(key.filePath());
     EXPECT_TRUE(
-        keyText.startsWith("\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3\r\n"
-                           "A1,Ann,p,1,1,1,1\r\nA3,Slash,p,1,1,1,1\r\nA4,Range,"));
+        keyText.startsWith("\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3,account\r\n"
+                           "A1,Ann,p,1,1,1,1,\r\nA3,Slash,p,1,1,1,1,\r\nA4,Range,"));
     auto a4 = ReadRecordFile(SessionPath(QStringLiteral("A4")));
     ASSERT_NE(a4, nullptr);
     EXPECT_EQ(a4->LabelPercent[1], 0.1F);

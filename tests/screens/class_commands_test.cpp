@@ -293,8 +293,8 @@ TEST_F(ClassCommands, ASessionOpenInPelmoraIsLeftAsItIs) {
     EXPECT_EQ(ReadRecordFile(SessionPath("B"))->StudentName.str(), "Bo 2");
     // The key says what the folder holds: A's old password, B's new one.
     EXPECT_EQ(ReadWholeFile("class-key.csv"),
-              "\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3\r\n"
-              "A,Ann,pa,1,1,1,1\r\nB,Bo 2,new,1,1,1,1\r\n");
+              "\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3,account\r\n"
+              "A,Ann,pa,1,1,1,1,\r\nB,Bo 2,new,1,1,1,1,\r\n");
     EXPECT_TRUE(QFileInfo::exists("Sessions/A.qvs.lock")) << "the seat's lock is its own";
     seat.unlock();
 
@@ -443,6 +443,12 @@ TEST_F(ClassCommands, EachAccountsSessionsGoIntoAFolderOnlyItAndTheTeachersEnter
         EXPECT_EQ(file.gid, teachers);
         EXPECT_EQ(file.mode, 0660U);
     }
+    // The key names each session's account.
+    const QList<QByteArray> keyLines = ReadWholeFile("class-key.csv").split('\n');
+    ASSERT_EQ(keyLines.size(), 4);
+    EXPECT_TRUE(keyLines[0].endsWith(",account\r"));
+    EXPECT_TRUE(keyLines[1].startsWith("S1,") && keyLines[1].endsWith("," + a.toUtf8() + "\r"));
+    EXPECT_TRUE(keyLines[2].startsWith("S2,") && keyLines[2].endsWith("," + b.toUtf8() + "\r"));
     const auto asA = [&](const QStringList& command) {
         return RunProgram("setpriv",
                           QStringList{"--reuid=" + a, "--regid=" + a, "--init-groups"} + command);
@@ -479,6 +485,118 @@ TEST_F(ClassCommands, EachAccountsSessionsGoIntoAFolderOnlyItAndTheTeachersEnter
               "results.csv:4: the session file of \"S6\" is not usable: not a regular file: a "
               "link, folder or special file (--key grades it from the answer key)\n"
               "results.csv:5: no session \"S9\" in any account's sessions folder\n");
+}
+
+
+// Run through sudo, or by root in a teacher's folder: the key, the text records and the
+// handouts are the teacher's, readable by the teacher alone, and the teacher's own
+// grade --key reads the key.
+TEST_F(ClassCommands, TheTeachersFilesAreTheTeachersUnderSudo) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making accounts needs root";
+    ThrowawayAccounts accounts;
+    ASSERT_TRUE(accounts.ready());
+    const QString a = accounts.students[0];
+    const QString b = accounts.students[1];
+    // The lab's sessions folder, the teachers' to read; each teacher's own folder.
+    QTemporaryDir lab;
+    ASSERT_EQ(::chmod(QFile::encodeName(lab.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(cwd.path()).constData(), 0755), 0);
+    const QString sessions = lab.filePath("sessions");
+    ASSERT_TRUE(QDir().mkdir(sessions));
+    ASSERT_EQ(::chown(QFile::encodeName(sessions).constData(), 0, GroupId(accounts.teachers)), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sessions).constData(), 02770), 0);
+    for (const QString& teacher : {a, b})
+        ASSERT_EQ(RunProgram("gpasswd", {"-a", teacher, accounts.teachers}), 0);
+    QTemporaryDir configHome;
+    ASSERT_EQ(::chmod(QFile::encodeName(configHome.path()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(configHome.path()).mkpath("Quarv"));
+    WriteText(configHome.filePath("Quarv/Pelmora.ini"),
+              "[Sessions]\nFolder=" + sessions.toUtf8() + "\n");
+    for (const QString& account : {a, b}) {
+        const QString home = lab.filePath(account);
+        ASSERT_TRUE(QDir().mkdir(home));
+        ASSERT_EQ(::chown(QFile::encodeName(home).constData(), IdOf(account, "-u"),
+                          IdOf(account, "-g")),
+                  0);
+        ASSERT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+        WriteText(home + "/class.csv", Header + "S1,p1,Ann,1,1,1,1\n");
+    }
+    const QStringList noSudo = {"env", "-u", "SUDO_UID", "-u", "SUDO_GID"};
+    struct Case {
+        const char* what;
+        QStringList runAs;
+        QString folder;  // whose folder the files go into
+        QString owner;
+    } const cases[] = {
+        {"sudo", {"env", "SUDO_UID=" + QString::number(IdOf(a, "-u")),
+                  "SUDO_GID=" + QString::number(IdOf(a, "-g"))}, a, a},
+        {"root in a teacher's folder", noSudo, b, b},
+        {"a SUDO_UID of no account", {"env", "SUDO_UID=3999999999", "SUDO_GID=3999999999"}, b, b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString home = lab.filePath(c.folder);
+        const AdminRun run = RunAdmin({"create-sessions", home + "/class.csv", "--replace",
+                                       "--text-records", "--handouts", home + "/slips.csv"},
+                                      configHome.path(), c.runAs);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        for (const char* file : {"/class-key.csv", "/S1.txt", "/slips.csv"}) {
+            const Stat made = StatOf(home + file);
+            EXPECT_EQ(made.uid, IdOf(c.owner, "-u")) << file;
+            EXPECT_EQ(made.gid, IdOf(c.owner, "-g")) << file;
+            EXPECT_EQ(made.mode, 0600U) << file;
+        }
+        WriteText(cwd.path() + "/results.csv", "reference,amma1,ace2,amma3,ace3\nS1,1,1,1,1\n");
+        const AdminRun graded = RunAdmin(
+            {"grade", cwd.path() + "/results.csv", "--key", home + "/class-key.csv"},
+            configHome.path(),
+            {"setpriv", "--reuid=" + c.owner, "--regid=" + c.owner, "--init-groups"});
+        EXPECT_EQ(graded.status, 0) << graded.err.toStdString();
+        EXPECT_TRUE(graded.out.contains("S1 ")) << graded.out.toStdString();
+    }
+}
+
+// Root writes a student's session as the student, with root's own extra groups dropped:
+// a folder that only those groups let through stays closed to the write.
+TEST_F(ClassCommands, AStudentsSessionIsWrittenWithoutRootsExtraGroups) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making accounts needs root";
+    ThrowawayAccounts accounts;
+    ASSERT_TRUE(accounts.ready());
+    const QString a = accounts.students[0];
+    const std::uint32_t teachers = GroupId(accounts.teachers);
+    QTemporaryDir lab;
+    ASSERT_EQ(::chmod(QFile::encodeName(lab.path()).constData(), 0755), 0);
+    const QString sessions = lab.filePath("sessions");
+    ASSERT_TRUE(QDir().mkdir(sessions));
+    ASSERT_EQ(::chown(QFile::encodeName(sessions).constData(), 0, teachers), 0);
+    const QString own = sessions + "/" + a;
+    ASSERT_TRUE(QDir().mkdir(own));
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), IdOf(a, "-u"), IdOf(a, "-g")), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 02770), 0);
+    QTemporaryDir configHome;
+    ASSERT_TRUE(QDir(configHome.path()).mkpath("Quarv"));
+    WriteText(configHome.filePath("Quarv/Pelmora.ini"),
+              "[Sessions]\nFolder=" + sessions.toUtf8() + "/%u\n");
+    WriteText("class.csv", "reference,password,name,account\nS1,p1,Ann," + a.toUtf8() + "\n");
+    // Root runs in the teachers' group; the student is not in it.
+    const QStringList inTeachers = {"setpriv", "--groups=" + QString::number(teachers)};
+    struct Case {
+        mode_t sessions;
+        bool written;
+    } const cases[] = {{0750, false}, {0751, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sessions);
+        ASSERT_EQ(::chmod(QFile::encodeName(sessions).constData(), c.sessions), 0);
+        const AdminRun run =
+            RunAdmin({"create-sessions", "class.csv", "--replace"}, configHome.path(), inTeachers);
+        EXPECT_EQ(run.status, c.written ? 0 : 1) << run.err.toStdString();
+        EXPECT_EQ(QFileInfo::exists(own + "/S1.qvs"), c.written);
+        if (c.written) {
+            EXPECT_EQ(StatOf(own + "/S1.qvs").uid, IdOf(a, "-u"));
+        }
+    }
 }
 
 }  // namespace
