@@ -154,7 +154,6 @@ TEST(Start, ADesktopSlowToShowTheSplashStillFindsEveryScreenAtTheFirstTick) {
     EXPECT_EQ(Screen(ScreenSessionControl), sessionControl);
 }
 
-
 // The box a start-up message stands in, as the user met it once the splash screen would
 // long have ended, and whether the user's answer closed it.
 struct StartMessage {
