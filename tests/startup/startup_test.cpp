@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -164,6 +165,7 @@ struct StartMessage {
     bool readAsEnabled = false;
     QAccessible::Role role = QAccessible::NoRole;
     bool focusInBox = false;
+    bool overTheSplash = false;  // owned by it, so stacked above a window kept on top
     bool leftOpen = false;
 };
 
@@ -186,6 +188,7 @@ void AnswerStartMessage(StartMessage& seen, std::function<void(QMessageBox*)> an
             seen.readAsEnabled = read != nullptr && !read->state().disabled;
             seen.role = read != nullptr ? read->role() : QAccessible::NoRole;
             seen.focusInBox = box->isAncestorOf(QApplication::focusWidget());
+            seen.overTheSplash = box->parentWidget() == FRMSP && FRMSP->isVisible();
             answer(box);
             QTimer::singleShot(200, [&seen] {
                 if (auto* still = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -226,6 +229,11 @@ TEST(Start, TheMessageThatTheSessionFilesCannotBeReachedClosesAndTheProgramGoesO
         {"Escape", [](QMessageBox* box) { PressKey(box, Qt::Key_Escape); }},
         {"the mouse on OK",
          [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); }},
+        {"the window's close button",
+         [](QMessageBox* box) {
+             QCloseEvent close;
+             QApplication::sendEvent(box->windowHandle(), &close);
+         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
@@ -249,6 +257,7 @@ TEST(Start, TheMessageThatTheSessionFilesCannotBeReachedClosesAndTheProgramGoesO
         EXPECT_TRUE(seen.readAsEnabled);
         EXPECT_EQ(seen.role, QAccessible::AlertMessage);
         EXPECT_TRUE(seen.focusInBox);
+        EXPECT_TRUE(seen.overTheSplash);
         EXPECT_FALSE(seen.leftOpen) << "the box did not close";
 
         // The session control screen takes the keys.
