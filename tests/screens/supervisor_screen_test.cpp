@@ -445,7 +445,7 @@ TEST_F(SupervisorScreenInALab, TheTextRecordGoesWhereTheSupervisorChoosesForTheO
 
 // A place in the sessions folder, however it is named, is refused and the dialog offered
 // again; Cancel then writes nothing and says nothing more.
-TEST_F(SupervisorScreenInALab, APlaceInTheSessionsFolderIsRefused) {
+TEST_F(SupervisorScreenInALab, APlaceInTheSessionsFolderIsRefusedAndTheDialogOfferedAgain) {
     ASSERT_TRUE(QDir(cwd.sessionsPath()).mkdir(QStringLiteral("records")));
     ASSERT_TRUE(QFile::link(cwd.sessionsPath(), teacher.filePath(QStringLiteral("shortcut"))));
     ASSERT_TRUE(QFile::link(cwd.sessionsPath() + QStringLiteral("/records"),
@@ -478,6 +478,17 @@ TEST_F(SupervisorScreenInALab, APlaceInTheSessionsFolderIsRefused) {
         EXPECT_EQ(SessionFiles(), QStringList{"LAB2.qvs"});
         EXPECT_TRUE(QDir(cwd.sessionsPath() + QStringLiteral("/records")).isEmpty());
     }
+
+    // A place that cannot be written is told, and the dialog offered again.
+    dialogs.infos.clear();
+    dialogs.saveRequests.clear();
+    dialogs.ChooseSavePath(teacher.filePath(QStringLiteral("gone/LAB2.txt")));
+    dialogs.ChooseSavePath(std::nullopt);
+    dialogs.AnswerYes();  // the session of the same name is replaced
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos,
+              QStringList({SessionFileCreated, QStringLiteral("Text record creation failed.")}));
+    EXPECT_EQ(dialogs.saveRequests.size(), 2U);
 }
 
 // One folder per student account: the screen cannot tell whose folder a session belongs
