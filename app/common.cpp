@@ -176,7 +176,7 @@ void SetSaveDialogHandler(SaveDialogHandler handler) {
 std::optional<QString> RunSaveDialog(const SaveDialogRequest& request) {
     if (saveDialogHandler)
         return saveDialogHandler(request);
-    QFileDialog dialog(request.parent, QString(), request.fileName);
+    QFileDialog dialog(request.parent, request.caption, request.fileName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);

@@ -113,6 +113,7 @@ struct SaveDialogRequest {
     QString defaultSuffix;
     QString fileName;  // proposed name, or the last one chosen
     QStringList nameFilters;
+    QString caption;  // the dialog's title; empty: the platform's own
 };
 // Returns the chosen path, or nothing when the user cancelled.
 using SaveDialogHandler = std::function<std::optional<QString>(const SaveDialogRequest&)>;

@@ -1,37 +1,11 @@
 // Pelmora: a teaching simulator of a UV-Vis absorption experiment.
 #include <QApplication>
-#include <QTimer>
 #include <chrono>
 
-#include "app/common.h"
 #include "app/sessions_folder_message.h"
-#include "app/settings/sessions_folder.h"
 #include "app/translations.h"
 #include "model/random.h"
-#include "model/session_files.h"
 #include "screens/screens.h"
-
-namespace {
-
-// The sessions folder is found once, at start, so that a missing shared folder is
-// told at once and not at the first save, after a student's work. The program then
-// keeps to the folder the settings name even while it is missing: a share that is
-// mounted later is used, and no session file is ever written anywhere else.
-void UseSessionsFolder() {
-    const pelmora::SessionsFolderChoice choice = pelmora::ResolveSessionsFolder();
-    const QString folder = choice.error.isEmpty() ? choice.path : choice.named;
-    pelmora::SetSessionsFolder(pelmora::SessionsFolderForFileNames(folder));
-    if (choice.error.isEmpty())
-        return;
-    // Shown over the splash screen, once the event loop runs.
-    QTimer::singleShot(0, [choice] {
-        pelmora::InfoBox(pelmora::SessionsFolderMessage(choice));
-        if (choice.named.isEmpty())
-            pelmora::EndProgram();
-    });
-}
-
-}  // namespace
 
 int main(int, char** argv) {
     // The noise of weighing, filling and scanning differs from run to run: the
@@ -52,6 +26,6 @@ int main(int, char** argv) {
     // The splash's own texts are translated.
     pelmora::InstallTranslations();
 
-    pelmora::StartWithSplashScreen(UseSessionsFolder);
+    pelmora::StartWithSplashScreen(pelmora::UseSessionsFolder);
     return QApplication::exec();
 }

@@ -11,4 +11,10 @@ namespace pelmora {
 // the person who looks after the computer, in the words pelmora-admin uses for them.
 QString SessionsFolderMessage(const SessionsFolderChoice& choice);
 
+// Finds the sessions folder once, at start, and keeps to it for the run; when it
+// cannot be used, says so in a box over the splash screen once the event loop runs
+// (and ends the program when no folder is named at all). The program runs this
+// before its other screens are made.
+void UseSessionsFolder();
+
 }  // namespace pelmora

@@ -176,26 +176,26 @@
 <context>
     <name>pelmora::ScreenForm</name>
     <message>
-        <location filename="../app/session_file.cpp" line="139"/>
+        <location filename="../app/session_file.cpp" line="161"/>
         <source>Another computer that had lost this session wrote an older copy of it over your work.<byte value="xd"/>
 Your work has been put back, and this step is saved.</source>
         <translation>Ein anderer Rechner, der diese Sitzung verloren hatte, hat eine ältere Fassung über Ihre Arbeit geschrieben.<byte value="xd"/>
 Ihre Arbeit wurde wiederhergestellt, und dieser Schritt ist gespeichert.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="144"/>
+        <location filename="../app/session_file.cpp" line="166"/>
         <source>File creation failed.<byte value="xd"/>
 The folder of the session files cannot be reached. Nothing was written, and your work is kept here: try this step again later.</source>
         <translation>Datei konnte nicht erstellt werden.<byte value="xd"/>
 Der Ordner der Sitzungsdateien ist nicht erreichbar. Es wurde nichts geschrieben, Ihre Arbeit bleibt hier erhalten: Versuchen Sie diesen Schritt später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="149"/>
+        <location filename="../app/session_file.cpp" line="171"/>
         <source>File creation failed.</source>
         <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="152"/>
+        <location filename="../app/session_file.cpp" line="174"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
@@ -234,12 +234,12 @@ Melden Sie sich hier ab und arbeiten Sie dort weiter, wo die Sitzung offen ist.<
         <translation>Feststoff am Boden</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="8"/>
+        <location filename="../app/sessions_folder_message.cpp" line="12"/>
         <source>The session files cannot be reached: %1.</source>
         <translation>Die Sitzungsdateien sind nicht erreichbar: %1.</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="10"/>
+        <location filename="../app/sessions_folder_message.cpp" line="14"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
@@ -248,7 +248,7 @@ No session can be opened or saved until the folder is there. Please tell the per
 Bis der Ordner wieder da ist, kann keine Sitzung geöffnet oder gespeichert werden. Bitte sagen Sie der Person Bescheid, die diesen Rechner betreut.</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="14"/>
+        <location filename="../app/sessions_folder_message.cpp" line="18"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Pelmora cannot tell where the session files are and ends now. Please tell the person who looks after this computer.</source>
@@ -332,7 +332,7 @@ Dateien gespeichert werden; „.csv“ öffnet jede Tabellenkalkulation. Messung
         <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="196"/>
+        <location filename="../screens/f05_export.cpp" line="197"/>
         <source>Report creation failed.</source>
         <translation>Bericht konnte nicht erstellt werden.</translation>
     </message>
@@ -1108,12 +1108,12 @@ Sind Sie sicher?</translation>
 <context>
     <name>pelmora::TFRMSP</name>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="14"/>
+        <location filename="../screens/f01_splash.cpp" line="15"/>
         <source>Quarv Limited - Pelmora</source>
         <translation>Quarv Limited - Pelmora</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="21"/>
+        <location filename="../screens/f01_splash.cpp" line="22"/>
         <source>Quarv Limited
 Pelmora
 Version %1</source>
@@ -1122,12 +1122,12 @@ Pelmora
 Version %1</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="25"/>
+        <location filename="../screens/f01_splash.cpp" line="26"/>
         <source>Loading :</source>
         <translation>Laden :</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="40"/>
+        <location filename="../screens/f01_splash.cpp" line="41"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
         <translation>Das Lambert-Beer-Gesetz und die Bestimmung
@@ -1142,32 +1142,32 @@ des aromatischen Markierungsanteils eines Polymers</translation>
 <context>
     <name>pelmora::TFRMSU</name>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="48"/>
+        <location filename="../screens/f04_supervisor.cpp" line="109"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
         <translation>Quarv - Pelmora - Betreuung</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="52"/>
+        <location filename="../screens/f04_supervisor.cpp" line="113"/>
         <source>Generate session file</source>
         <translation>Sitzungsdatei erzeugen</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="53"/>
+        <location filename="../screens/f04_supervisor.cpp" line="114"/>
         <source>Save Text Record</source>
         <translation>Protokoll speichern</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="57"/>
+        <location filename="../screens/f04_supervisor.cpp" line="118"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="69"/>
+        <location filename="../screens/f04_supervisor.cpp" line="130"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Sitzungen anlegen (Betreuung)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="73"/>
+        <location filename="../screens/f04_supervisor.cpp" line="134"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -1176,71 +1176,95 @@ angelegt werden. Füllen Sie dazu die Angaben im Formular unten aus und drücken
 Sie dann die Schaltfläche &lt;Sitzungsdatei erzeugen&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="83"/>
+        <location filename="../screens/f04_supervisor.cpp" line="144"/>
         <source>Session reference</source>
         <translation>Sitzungskennung</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="86"/>
+        <location filename="../screens/f04_supervisor.cpp" line="147"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="88"/>
+        <location filename="../screens/f04_supervisor.cpp" line="149"/>
         <source>Student name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="94"/>
+        <location filename="../screens/f04_supervisor.cpp" line="155"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
         <translation>Massenanteile der aromatischen Markierungen angeben</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="98"/>
+        <location filename="../screens/f04_supervisor.cpp" line="159"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
         <translation>Massenprozent AMMA in „Copolymer-1“   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="103"/>
+        <location filename="../screens/f04_supervisor.cpp" line="164"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
         <translation>Massenprozent  ACE   in „Copolymer-2“   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="107"/>
+        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
         <translation>Massenprozent AMMA in „Copolymer-3“   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="111"/>
+        <location filename="../screens/f04_supervisor.cpp" line="172"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
         <translation>Massenprozent  ACE   in „Copolymer-3“   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="140"/>
+        <location filename="../screens/f04_supervisor.cpp" line="198"/>
+        <source>Each student account of this computer has a sessions folder of its own, and this screen cannot tell which account a session belongs to: no session file was written.<byte value="xd"/>
+Create the sessions with &quot;pelmora-admin create-sessions&quot; from a class roster with an account column.</source>
+        <translation>Jedes Studierendenkonto dieses Rechners hat einen eigenen Sitzungsordner, und dieser Bildschirm kann nicht erkennen, zu welchem Konto eine Sitzung gehört: Es wurde keine Sitzungsdatei geschrieben.<byte value="xd"/>
+Legen Sie die Sitzungen mit „pelmora-admin create-sessions“ aus einer Klassenliste mit einer Spalte account an.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="211"/>
         <source>Invalid filename.</source>
         <translation>Ungültiger Dateiname.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="146"/>
+        <location filename="../screens/f04_supervisor.cpp" line="217"/>
         <source>Invalid value.</source>
         <translation>Ungültiger Wert.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="266"/>
         <source>The session %1 changed while you were asked.<byte value="xd"/>
 Its file was not replaced. Press Generate session file again to see it as it is now.</source>
         <translation>Die Sitzung %1 hat sich geändert, während Sie gefragt wurden.<byte value="xd"/>
 Ihre Datei wurde nicht ersetzt. Drücken Sie erneut auf Sitzungsdatei erzeugen, um sie im jetzigen Stand zu sehen.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="198"/>
+        <location filename="../screens/f04_supervisor.cpp" line="271"/>
         <source>Session file created.</source>
         <translation>Sitzungsdatei angelegt.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="199"/>
+        <location filename="../screens/f04_supervisor.cpp" line="272"/>
         <source>File creation failed.</source>
         <translation>Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="367"/>
+        <source>Text record (*.txt)</source>
+        <translation>Textprotokoll (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="368"/>
+        <source>Save the text record where no student can read it: it holds the session&apos;s password and hidden percentages</source>
+        <translation>Textprotokoll dort speichern, wo es keine Studierenden lesen können: Es enthält das Passwort und die verborgenen Prozentwerte der Sitzung</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="373"/>
+        <source>The text record was not saved: %1 is in the sessions folder, which students can read, and the record holds the session&apos;s password and hidden percentages.<byte value="xd"/>
+Choose another folder.</source>
+        <translation>Das Textprotokoll wurde nicht gespeichert: %1 liegt im Sitzungsordner, den Studierende lesen können, und das Protokoll enthält das Passwort und die verborgenen Prozentwerte der Sitzung.<byte value="xd"/>
+Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>another computer</source>
@@ -1251,7 +1275,7 @@ Ihre Datei wurde nicht ersetzt. Drücken Sie erneut auf Sitzungsdatei erzeugen, 
         <translation type="vanished">dem Rechner „%1“</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="205"/>
+        <location filename="../screens/f04_supervisor.cpp" line="278"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1260,31 +1284,32 @@ Ihre Datei wurde nicht ersetzt.<byte value="xd"/>
 Bitten Sie die Studierenden, sich dort zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="220"/>
+        <location filename="../screens/f04_supervisor.cpp" line="293"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Eine Datei der Sitzung %1 existiert, ist aber als Sitzung nicht lesbar.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="229"/>
+        <location filename="../screens/f04_supervisor.cpp" line="302"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>Die Sitzung %1 existiert bereits, und darin wurde schon gearbeitet.<byte value="xd"/>
 Beim Ersetzen geht diese Arbeit verloren.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="233"/>
+        <location filename="../screens/f04_supervisor.cpp" line="306"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>Die Sitzung %1 existiert bereits; darin wurde noch nicht gearbeitet.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="238"/>
+        <location filename="../screens/f04_supervisor.cpp" line="311"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 Ersetzen?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="280"/>
+        <location filename="../screens/f04_supervisor.cpp" line="357"/>
+        <location filename="../screens/f04_supervisor.cpp" line="380"/>
         <source>Text record creation failed.</source>
         <translation>Textprotokoll konnte nicht erstellt werden.</translation>
     </message>

@@ -176,26 +176,26 @@
 <context>
     <name>pelmora::ScreenForm</name>
     <message>
-        <location filename="../app/session_file.cpp" line="139"/>
+        <location filename="../app/session_file.cpp" line="161"/>
         <source>Another computer that had lost this session wrote an older copy of it over your work.<byte value="xd"/>
 Your work has been put back, and this step is saved.</source>
         <translation>Otro ordenador que había perdido esta sesión escribió una copia más antigua sobre su trabajo.<byte value="xd"/>
 Su trabajo se ha restaurado y este paso está guardado.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="144"/>
+        <location filename="../app/session_file.cpp" line="166"/>
         <source>File creation failed.<byte value="xd"/>
 The folder of the session files cannot be reached. Nothing was written, and your work is kept here: try this step again later.</source>
         <translation>Error al crear el archivo.<byte value="xd"/>
 No se puede acceder a la carpeta de los archivos de sesión. No se ha escrito nada y su trabajo se conserva aquí: repita este paso más tarde.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="149"/>
+        <location filename="../app/session_file.cpp" line="171"/>
         <source>File creation failed.</source>
         <translation>Error al crear el archivo.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="152"/>
+        <location filename="../app/session_file.cpp" line="174"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
@@ -234,12 +234,12 @@ Cierre la sesión aquí y continúe donde la sesión está abierta.</translation
         <translation>sólido en el suelo</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="8"/>
+        <location filename="../app/sessions_folder_message.cpp" line="12"/>
         <source>The session files cannot be reached: %1.</source>
         <translation>No se puede acceder a los archivos de sesión: %1.</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="10"/>
+        <location filename="../app/sessions_folder_message.cpp" line="14"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
@@ -248,7 +248,7 @@ No session can be opened or saved until the folder is there. Please tell the per
 No se puede abrir ni guardar ninguna sesión hasta que la carpeta esté disponible. Avise a la persona que se ocupa de este ordenador.</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="14"/>
+        <location filename="../app/sessions_folder_message.cpp" line="18"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Pelmora cannot tell where the session files are and ends now. Please tell the person who looks after this computer.</source>
@@ -332,7 +332,7 @@ los &quot;.csv&quot; se abren en una hoja de cálculo. Marque las medidas y puls
         <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="196"/>
+        <location filename="../screens/f05_export.cpp" line="197"/>
         <source>Report creation failed.</source>
         <translation>Error al crear el informe.</translation>
     </message>
@@ -1108,12 +1108,12 @@ Are you sure?</source>
 <context>
     <name>pelmora::TFRMSP</name>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="14"/>
+        <location filename="../screens/f01_splash.cpp" line="15"/>
         <source>Quarv Limited - Pelmora</source>
         <translation>Quarv Limited - Pelmora</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="21"/>
+        <location filename="../screens/f01_splash.cpp" line="22"/>
         <source>Quarv Limited
 Pelmora
 Version %1</source>
@@ -1122,12 +1122,12 @@ Pelmora
 Versión %1</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="25"/>
+        <location filename="../screens/f01_splash.cpp" line="26"/>
         <source>Loading :</source>
         <translation>Carga :</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="40"/>
+        <location filename="../screens/f01_splash.cpp" line="41"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
         <translation>La ley de Beer-Lambert y la determinación del
@@ -1142,32 +1142,32 @@ contenido de marcador aromático de un polímero</translation>
 <context>
     <name>pelmora::TFRMSU</name>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="48"/>
+        <location filename="../screens/f04_supervisor.cpp" line="109"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
         <translation>Quarv - Pelmora - Pantalla del supervisor</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="52"/>
+        <location filename="../screens/f04_supervisor.cpp" line="113"/>
         <source>Generate session file</source>
         <translation>Generar archivo de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="53"/>
+        <location filename="../screens/f04_supervisor.cpp" line="114"/>
         <source>Save Text Record</source>
         <translation>Guardar registro</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="57"/>
+        <location filename="../screens/f04_supervisor.cpp" line="118"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="69"/>
+        <location filename="../screens/f04_supervisor.cpp" line="130"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Creación de sesiones (supervisor)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="73"/>
+        <location filename="../screens/f04_supervisor.cpp" line="134"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -1176,71 +1176,95 @@ realice el experimento. Para crear un archivo de sesión, rellene el formulario 
 y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="83"/>
+        <location filename="../screens/f04_supervisor.cpp" line="144"/>
         <source>Session reference</source>
         <translation>Referencia de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="86"/>
+        <location filename="../screens/f04_supervisor.cpp" line="147"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="88"/>
+        <location filename="../screens/f04_supervisor.cpp" line="149"/>
         <source>Student name</source>
         <translation>Nombre del estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="94"/>
+        <location filename="../screens/f04_supervisor.cpp" line="155"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
         <translation>Indique los porcentajes en masa de los marcadores aromáticos</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="98"/>
+        <location filename="../screens/f04_supervisor.cpp" line="159"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
         <translation>Porcentaje en masa de AMMA en &quot;Copolymer-1&quot;   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="103"/>
+        <location filename="../screens/f04_supervisor.cpp" line="164"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
         <translation>Porcentaje en masa de  ACE   en &quot;Copolymer-2&quot;   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="107"/>
+        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
         <translation>Porcentaje en masa de AMMA en &quot;Copolymer-3&quot;   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="111"/>
+        <location filename="../screens/f04_supervisor.cpp" line="172"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
         <translation>Porcentaje en masa de  ACE   en &quot;Copolymer-3&quot;   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="140"/>
+        <location filename="../screens/f04_supervisor.cpp" line="198"/>
+        <source>Each student account of this computer has a sessions folder of its own, and this screen cannot tell which account a session belongs to: no session file was written.<byte value="xd"/>
+Create the sessions with &quot;pelmora-admin create-sessions&quot; from a class roster with an account column.</source>
+        <translation>Cada cuenta de estudiante de este ordenador tiene su propia carpeta de sesiones, y esta pantalla no puede saber a qué cuenta pertenece una sesión: no se ha escrito ningún archivo de sesión.<byte value="xd"/>
+Cree las sesiones con &quot;pelmora-admin create-sessions&quot; a partir de una lista de clase con una columna account.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="211"/>
         <source>Invalid filename.</source>
         <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="146"/>
+        <location filename="../screens/f04_supervisor.cpp" line="217"/>
         <source>Invalid value.</source>
         <translation>Valor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="266"/>
         <source>The session %1 changed while you were asked.<byte value="xd"/>
 Its file was not replaced. Press Generate session file again to see it as it is now.</source>
         <translation>La sesión %1 cambió mientras se le preguntaba.<byte value="xd"/>
 Su archivo no se ha sustituido. Pulse de nuevo Generar archivo de sesión para verla tal como está ahora.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="198"/>
+        <location filename="../screens/f04_supervisor.cpp" line="271"/>
         <source>Session file created.</source>
         <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="199"/>
+        <location filename="../screens/f04_supervisor.cpp" line="272"/>
         <source>File creation failed.</source>
         <translation>Error al crear el archivo.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="367"/>
+        <source>Text record (*.txt)</source>
+        <translation>Registro de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="368"/>
+        <source>Save the text record where no student can read it: it holds the session&apos;s password and hidden percentages</source>
+        <translation>Guarde el registro de texto donde ningún estudiante pueda leerlo: contiene la contraseña y los porcentajes ocultos de la sesión</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="373"/>
+        <source>The text record was not saved: %1 is in the sessions folder, which students can read, and the record holds the session&apos;s password and hidden percentages.<byte value="xd"/>
+Choose another folder.</source>
+        <translation>No se ha guardado el registro de texto: %1 está en la carpeta de sesiones, que los estudiantes pueden leer, y el registro contiene la contraseña y los porcentajes ocultos de la sesión.<byte value="xd"/>
+Elija otra carpeta.</translation>
     </message>
     <message>
         <source>another computer</source>
@@ -1251,7 +1275,7 @@ Su archivo no se ha sustituido. Pulse de nuevo Generar archivo de sesión para v
         <translation type="vanished">el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="205"/>
+        <location filename="../screens/f04_supervisor.cpp" line="278"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1260,31 +1284,32 @@ Su archivo no se ha sustituido.<byte value="xd"/>
 Pida al estudiante que antes cierre allí la sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="220"/>
+        <location filename="../screens/f04_supervisor.cpp" line="293"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Existe un archivo de la sesión %1, pero no se puede leer como sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="229"/>
+        <location filename="../screens/f04_supervisor.cpp" line="302"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La sesión %1 ya existe y su estudiante ha trabajado en ella.<byte value="xd"/>
 Si se sustituye, se borrará ese trabajo.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="233"/>
+        <location filename="../screens/f04_supervisor.cpp" line="306"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La sesión %1 ya existe; aún no se ha trabajado en ella.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="238"/>
+        <location filename="../screens/f04_supervisor.cpp" line="311"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 ¿Sustituirla?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="280"/>
+        <location filename="../screens/f04_supervisor.cpp" line="357"/>
+        <location filename="../screens/f04_supervisor.cpp" line="380"/>
         <source>Text record creation failed.</source>
         <translation>Error al crear el registro de texto.</translation>
     </message>

@@ -176,26 +176,26 @@
 <context>
     <name>pelmora::ScreenForm</name>
     <message>
-        <location filename="../app/session_file.cpp" line="139"/>
+        <location filename="../app/session_file.cpp" line="161"/>
         <source>Another computer that had lost this session wrote an older copy of it over your work.<byte value="xd"/>
 Your work has been put back, and this step is saved.</source>
         <translation>Un autre ordinateur, qui avait perdu cette session, a écrit une copie plus ancienne par-dessus votre travail.<byte value="xd"/>
 Votre travail a été remis en place, et cette étape est enregistrée.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="144"/>
+        <location filename="../app/session_file.cpp" line="166"/>
         <source>File creation failed.<byte value="xd"/>
 The folder of the session files cannot be reached. Nothing was written, and your work is kept here: try this step again later.</source>
         <translation>Échec de la création du fichier.<byte value="xd"/>
-Le dossier des fichiers de session est inaccessible. Rien n'a été écrit, et votre travail est conservé ici : refaites cette étape plus tard.</translation>
+Le dossier des fichiers de session est inaccessible. Rien n&apos;a été écrit, et votre travail est conservé ici : refaites cette étape plus tard.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="149"/>
+        <location filename="../app/session_file.cpp" line="171"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
-        <location filename="../app/session_file.cpp" line="152"/>
+        <location filename="../app/session_file.cpp" line="174"/>
         <source>This session has been opened on another computer since this one last saved it.<byte value="xd"/>
 This step was not saved, so that the work done there is kept.<byte value="xd"/>
 Log Out here and go on where the session is open.</source>
@@ -234,12 +234,12 @@ Déconnectez-vous ici et continuez là où la session est ouverte.</translation>
         <translation>solide au sol</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="8"/>
+        <location filename="../app/sessions_folder_message.cpp" line="12"/>
         <source>The session files cannot be reached: %1.</source>
         <translation>Les fichiers de session sont inaccessibles : %1.</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="10"/>
+        <location filename="../app/sessions_folder_message.cpp" line="14"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
@@ -248,7 +248,7 @@ No session can be opened or saved until the folder is there. Please tell the per
 Aucune session ne peut être ouverte ni enregistrée tant que le dossier est absent. Prévenez la personne qui s&apos;occupe de cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../app/sessions_folder_message.cpp" line="14"/>
+        <location filename="../app/sessions_folder_message.cpp" line="18"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Pelmora cannot tell where the session files are and ends now. Please tell the person who looks after this computer.</source>
@@ -332,7 +332,7 @@ peuvent être enregistrés ; les « .csv » s&apos;ouvrent dans un tableur. Coch
         <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="196"/>
+        <location filename="../screens/f05_export.cpp" line="197"/>
         <source>Report creation failed.</source>
         <translation>Échec de la création du rapport.</translation>
     </message>
@@ -1055,8 +1055,8 @@ Accès encadrant mène à la création des fichiers de session, un par étudiant
         <location filename="../screens/f03_session.cpp" line="359"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
-        <translation>Les fichiers de session sont inaccessibles : le dossier des sessions ne répond pas, ou ce n'est plus le dossier réseau d'avant.<byte value="xd"/>
-Rien n'a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou prévenez votre encadrant.</translation>
+        <translation>Les fichiers de session sont inaccessibles : le dossier des sessions ne répond pas, ou ce n&apos;est plus le dossier réseau d&apos;avant.<byte value="xd"/>
+Rien n&apos;a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou prévenez votre encadrant.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="443"/>
@@ -1108,12 +1108,12 @@ Are you sure?</source>
 <context>
     <name>pelmora::TFRMSP</name>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="14"/>
+        <location filename="../screens/f01_splash.cpp" line="15"/>
         <source>Quarv Limited - Pelmora</source>
         <translation>Quarv Limited - Pelmora</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="21"/>
+        <location filename="../screens/f01_splash.cpp" line="22"/>
         <source>Quarv Limited
 Pelmora
 Version %1</source>
@@ -1122,12 +1122,12 @@ Pelmora
 Version %1</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="25"/>
+        <location filename="../screens/f01_splash.cpp" line="26"/>
         <source>Loading :</source>
         <translation>Charge :</translation>
     </message>
     <message>
-        <location filename="../screens/f01_splash.cpp" line="40"/>
+        <location filename="../screens/f01_splash.cpp" line="41"/>
         <source>The Beer-Lambert law and the determination of the
 aromatic label loading in a synthetic polymer</source>
         <translation>La loi de Beer-Lambert et la détermination
@@ -1142,32 +1142,32 @@ du taux de marqueur aromatique d&apos;un polymère</translation>
 <context>
     <name>pelmora::TFRMSU</name>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="48"/>
+        <location filename="../screens/f04_supervisor.cpp" line="109"/>
         <source>Quarv - Pelmora - Supervisor Screen</source>
         <translation>Quarv - Pelmora - Écran encadrant</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="52"/>
+        <location filename="../screens/f04_supervisor.cpp" line="113"/>
         <source>Generate session file</source>
         <translation>Créer fichier de session</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="53"/>
+        <location filename="../screens/f04_supervisor.cpp" line="114"/>
         <source>Save Text Record</source>
         <translation>Enregistrer en texte</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="57"/>
+        <location filename="../screens/f04_supervisor.cpp" line="118"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="69"/>
+        <location filename="../screens/f04_supervisor.cpp" line="130"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Écran de création de session (encadrant)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="73"/>
+        <location filename="../screens/f04_supervisor.cpp" line="134"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -1176,71 +1176,95 @@ l&apos;expérience. Pour créer un fichier de session, remplissez le formulaire 
 puis cliquez sur le bouton &lt;Créer fichier de session&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="83"/>
+        <location filename="../screens/f04_supervisor.cpp" line="144"/>
         <source>Session reference</source>
         <translation>Référence de session</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="86"/>
+        <location filename="../screens/f04_supervisor.cpp" line="147"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="88"/>
+        <location filename="../screens/f04_supervisor.cpp" line="149"/>
         <source>Student name</source>
         <translation>Nom de l&apos;étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="94"/>
+        <location filename="../screens/f04_supervisor.cpp" line="155"/>
         <source>Specify the percentages by weight of the aromatic labels</source>
         <translation>Indiquer les pourcentages massiques des marqueurs aromatiques</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="98"/>
+        <location filename="../screens/f04_supervisor.cpp" line="159"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-1&quot;   (0.1 - 3.0)</source>
         <translation>Pourcentage massique d&apos;AMMA dans « Copolymer-1 »   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="103"/>
+        <location filename="../screens/f04_supervisor.cpp" line="164"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-2&quot;   (0.1 - 3.0)</source>
         <translation>Pourcentage massique d&apos;ACE   dans « Copolymer-2 »   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="107"/>
+        <location filename="../screens/f04_supervisor.cpp" line="168"/>
         <source>Percentage by weight of AMMA in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
         <translation>Pourcentage massique d&apos;AMMA dans « Copolymer-3 »   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="111"/>
+        <location filename="../screens/f04_supervisor.cpp" line="172"/>
         <source>Percentage be weight of  ACE   in &quot;Copolymer-3&quot;   (0.1 - 3.0)</source>
         <translation>Pourcentage massique d&apos;ACE   dans « Copolymer-3 »   (0,1 - 3,0)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="140"/>
+        <location filename="../screens/f04_supervisor.cpp" line="198"/>
+        <source>Each student account of this computer has a sessions folder of its own, and this screen cannot tell which account a session belongs to: no session file was written.<byte value="xd"/>
+Create the sessions with &quot;pelmora-admin create-sessions&quot; from a class roster with an account column.</source>
+        <translation>Chaque compte étudiant de cet ordinateur a son propre dossier des sessions, et cet écran ne peut pas savoir à quel compte une session appartient : aucun fichier de session n&apos;a été écrit.<byte value="xd"/>
+Créez les sessions avec « pelmora-admin create-sessions » à partir d&apos;une liste de classe comportant une colonne account.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="211"/>
         <source>Invalid filename.</source>
         <translation>Nom de fichier invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="146"/>
+        <location filename="../screens/f04_supervisor.cpp" line="217"/>
         <source>Invalid value.</source>
         <translation>Valeur invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="193"/>
+        <location filename="../screens/f04_supervisor.cpp" line="266"/>
         <source>The session %1 changed while you were asked.<byte value="xd"/>
 Its file was not replaced. Press Generate session file again to see it as it is now.</source>
         <translation>La session %1 a changé pendant la question.<byte value="xd"/>
-Son fichier n'a pas été remplacé. Appuyez de nouveau sur Créer fichier de session pour la voir telle qu'elle est.</translation>
+Son fichier n&apos;a pas été remplacé. Appuyez de nouveau sur Créer fichier de session pour la voir telle qu&apos;elle est.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="198"/>
+        <location filename="../screens/f04_supervisor.cpp" line="271"/>
         <source>Session file created.</source>
         <translation>Fichier de session créé.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="199"/>
+        <location filename="../screens/f04_supervisor.cpp" line="272"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="367"/>
+        <source>Text record (*.txt)</source>
+        <translation>Relevé texte (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="368"/>
+        <source>Save the text record where no student can read it: it holds the session&apos;s password and hidden percentages</source>
+        <translation>Enregistrez le relevé texte là où aucun étudiant ne peut le lire : il contient le mot de passe et les pourcentages cachés de la session</translation>
+    </message>
+    <message>
+        <location filename="../screens/f04_supervisor.cpp" line="373"/>
+        <source>The text record was not saved: %1 is in the sessions folder, which students can read, and the record holds the session&apos;s password and hidden percentages.<byte value="xd"/>
+Choose another folder.</source>
+        <translation>Le relevé texte n&apos;a pas été enregistré : %1 se trouve dans le dossier des sessions, que les étudiants peuvent lire, et le relevé contient le mot de passe et les pourcentages cachés de la session.<byte value="xd"/>
+Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>another computer</source>
@@ -1251,7 +1275,7 @@ Son fichier n'a pas été remplacé. Appuyez de nouveau sur Créer fichier de se
         <translation type="vanished">l&apos;ordinateur « %1 »</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="205"/>
+        <location filename="../screens/f04_supervisor.cpp" line="278"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1260,31 +1284,32 @@ Son fichier n&apos;a pas été remplacé.<byte value="xd"/>
 Demandez à l&apos;étudiant de s&apos;y déconnecter d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="220"/>
+        <location filename="../screens/f04_supervisor.cpp" line="293"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Un fichier de la session %1 existe mais ne peut pas être lu comme session.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="229"/>
+        <location filename="../screens/f04_supervisor.cpp" line="302"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La session %1 existe déjà et l&apos;étudiant y a déjà travaillé.<byte value="xd"/>
 La remplacer efface ce travail.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="233"/>
+        <location filename="../screens/f04_supervisor.cpp" line="306"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La session %1 existe déjà ; aucun travail n&apos;y a encore été fait.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="238"/>
+        <location filename="../screens/f04_supervisor.cpp" line="311"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 La remplacer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="280"/>
+        <location filename="../screens/f04_supervisor.cpp" line="357"/>
+        <location filename="../screens/f04_supervisor.cpp" line="380"/>
         <source>Text record creation failed.</source>
         <translation>Échec de la création du relevé texte.</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "screens/f01_splash.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -74,6 +75,14 @@ void TFRMSP::StartSplashScreen() {
 
 void TFRMSP::Timer1Timer() {
     Timer1->stop();
+    // A message shown at start (a sessions folder that cannot be reached) stands over
+    // the splash screen and belongs to it: the splash waits until it is answered.
+    // Switching screens under it would disable and hide the window that owns it, and
+    // leave a box that nobody can close over the session control screen.
+    if (QApplication::activeModalWidget() != nullptr) {
+        Timer1->start();
+        return;
+    }
     if (SplashTicks <= 50) {
         ++SplashTicks;
         ProgressBar1->setValue(2 * SplashTicks);

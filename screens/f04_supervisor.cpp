@@ -1,16 +1,25 @@
 #include "screens/f04_supervisor.h"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "app/accessibility.h"
 #include "app/common.h"
 #include "app/local_numbers.h"
 #include "app/sessions_folder/folder_worker.h"
 #include "app/sessions_folder/session_save.h"
+#include "app/settings/sessions_folder.h"
 #include "model/session_creation.h"
 #include "model/session_files.h"
 #include "model/session_summary.h"
@@ -41,6 +50,58 @@ QLineEdit* MakeField(QWidget* parent, const char* editName, const char* labelNam
     Caption(label, edit);
     MakeEnterMoveFocus(edit);
     return edit;
+}
+
+// Where the sessions live decides where the text record, which holds the answers, may go.
+enum class SessionsLayout {
+    // A computer of the supervisor's own: the record beside the session file.
+    OwnFolder,
+    // A folder set for every account of a lab computer: whoever runs the program may be
+    // a student, and every student reads that folder.
+    SharedByTheLab,
+    // A folder per account: the session belongs in the folder of a student's account,
+    // which this screen cannot tell from a reference.
+    FolderPerAccount,
+};
+
+SessionsLayout CurrentLayout() {
+    if (SessionsFolderPattern())
+        return SessionsLayout::FolderPerAccount;
+    // A system-wide setting that cannot be read or trusted counts as set: the record
+    // must not fall back to a folder the students share.
+    return ResolveSessionsFolder(FolderCreation::DoNotCreate).source == SettingSource::System
+               ? SessionsLayout::SharedByTheLab
+               : SessionsLayout::OwnFolder;
+}
+
+// The folder that holds `path` as the file system reaches it, the way the write will:
+// links followed, and a ".." taken from where a link leads.
+QString FolderHolding(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString parent =
+        slash < 0 ? QStringLiteral(".") : path.left(std::max<qsizetype>(slash, 1));
+    const std::unique_ptr<char, decltype(&std::free)> real(
+        ::realpath(QFile::encodeName(parent).constData(), nullptr), &std::free);
+    return real ? QFile::decodeName(real.get())
+                : QDir::cleanPath(QFileInfo(parent).absoluteFilePath());
+}
+
+// Whether `path` would be in the sessions folder or a folder inside it, also where the
+// sessions folder goes by a second name (a link, a bind mount).
+bool InSessionsFolder(const QString& path) {
+    const QString sessions = QString::fromStdString(SessionsFolder());
+    struct stat sessionsInfo {};
+    const bool reachable = ::stat(QFile::encodeName(sessions).constData(), &sessionsInfo) == 0;
+    const QString sessionsName = QDir::cleanPath(QFileInfo(sessions).absoluteFilePath());
+    for (QString folder = FolderHolding(path);; folder = QFileInfo(folder).path()) {
+        struct stat info {};
+        if (reachable ? ::stat(QFile::encodeName(folder).constData(), &info) == 0 &&
+                            info.st_dev == sessionsInfo.st_dev && info.st_ino == sessionsInfo.st_ino
+                      : folder == sessionsName)
+            return true;
+        if (folder == QFileInfo(folder).path())
+            return false;
+    }
 }
 
 }  // namespace
@@ -131,6 +192,16 @@ void TFRMSU::EnterSupervisorScreen() {
 }
 
 void TFRMSU::Button1Click() {
+    const SessionsLayout layout = CurrentLayout();
+    if (layout == SessionsLayout::FolderPerAccount) {
+        InfoBox(
+            TFRMSU::tr("Each student account of this computer has a sessions folder of its "
+                       "own, and this screen cannot tell which account a session belongs "
+                       "to: no session file was written.\r\nCreate the sessions with "
+                       "\"pelmora-admin create-sessions\" from a class roster with an "
+                       "account column."));
+        return;
+    }
     const SessionCreation creation =
         StoreSessionTexts(SessionRecord, TypedTexts(), PELMORA_VERSION);
     // The reference names both files; one that could leave the sessions folder is
@@ -200,7 +271,7 @@ void TFRMSU::Button1Click() {
     InfoBox(written == SessionReplacement::Written::Written ? TFRMSU::tr("Session file created.")
                                                             : TFRMSU::tr("File creation failed."));
     if (CheckBox1->isChecked())
-        WriteTextRecord();
+        WriteTextRecord(layout == SessionsLayout::SharedByTheLab);
 }
 
 QString TFRMSU::SessionOpenMessage(const QString& host) const {
@@ -264,7 +335,7 @@ void TFRMSU::ShowStoredTexts(int percentsStored) {
             LocalNumber(FormatLabelPercent(SessionRecord.LabelPercent[n])));
 }
 
-void TFRMSU::WriteTextRecord() {
+void TFRMSU::WriteTextRecord(bool whereChosen) {
     SessionTextRecordFields fields;
     fields.reference = ToRecordString(EditB1->text());
     fields.password = ToRecordString(EditB2->text());
@@ -273,13 +344,41 @@ void TFRMSU::WriteTextRecord() {
     // screens' language, the record is read with a decimal point in every language.
     for (std::size_t n = 0; n < 4; ++n)
         fields.percent[n] = FormatLabelPercent(SessionRecord.LabelPercent[n + 1]);
-    const std::optional<QString> path = SessionFilePathFor(fields.reference, ".txt");
     const std::string text = SessionTextRecord(fields);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    if (whereChosen) {
+        SaveTextRecordWhereChosen(FromRecordString(fields.reference), bytes);
+        return;
+    }
+    const std::optional<QString> path = SessionFilePathFor(fields.reference, ".txt");
     // The record holds the hidden percentages: it is for the supervisor alone. A
     // supervisor who was told nothing would hand out a record that does not exist.
     if (!path || !ReplaceFolderFile(*path, bytes, FileSharing::OwnerOnly))
         InfoBox(TFRMSU::tr("Text record creation failed."));
+}
+
+// The supervisor picks the place, told what the record holds; the sessions folder, which
+// every student reads, is refused. A file the account alone reads, replaced in one step.
+void TFRMSU::SaveTextRecordWhereChosen(const QString& reference, const QByteArray& bytes) {
+    const SaveDialogRequest request{
+        .parent = this,
+        .defaultSuffix = QStringLiteral("txt"),
+        .fileName = QDir::homePath() + QLatin1Char('/') + reference + QStringLiteral(".txt"),
+        .nameFilters = {TFRMSU::tr("Text record (*.txt)")},
+        .caption = TFRMSU::tr("Save the text record where no student can read it: it holds the "
+                              "session's password and hidden percentages"),
+    };
+    while (const std::optional<QString> path = RunSaveDialog(request)) {
+        if (InSessionsFolder(*path))
+            InfoBox(TFRMSU::tr("The text record was not saved: %1 is in the sessions folder, "
+                               "which students can read, and the record holds the session's "
+                               "password and hidden percentages.\r\nChoose another folder.")
+                        .arg(QDir::toNativeSeparators(*path)));
+        else if (WritePrivateFileAtomically(*path, bytes))
+            return;
+        else
+            InfoBox(TFRMSU::tr("Text record creation failed."));
+    }
 }
 
 void TFRMSU::Button2Click() {

@@ -61,7 +61,8 @@ private:
     std::array<QLineEdit*, 4> PercentageEdits() const;
     SessionTexts TypedTexts() const;
     void ShowStoredTexts(int percentsStored);
-    void WriteTextRecord();
+    void WriteTextRecord(bool whereChosen);
+    void SaveTextRecordWhereChosen(const QString& reference, const QByteArray& bytes);
     QString SessionOpenMessage(const QString& host) const;
     bool ReplacementConfirmed(const SessionFileRead& existing) const;
 };

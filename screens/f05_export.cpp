@@ -174,6 +174,7 @@ void TFRMEX::ButtonM1Click() {
         .fileName = SaveDialogFileName,
         .nameFilters = {tr("Spreadsheet / CSV file (*.csv)"), tr("Text file (*.txt)"),
                         tr("Excel workbook (*.xlsx)")},
+        .caption = {},  // the platform's own title
     });
     if (!path)
         return;

@@ -1,7 +1,9 @@
 // The supervisor screen: generating session files and text records from what the
 // supervisor types, the checks in their order, and a student using the new session.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -13,11 +15,15 @@
 #include <QPushButton>
 
 #include "app/sessions_folder/folder_files.h"
+#include "app/sessions_folder_message.h"
+#include "app/settings/settings_scopes.h"
 #include "model/session_creation.h"
+#include "model/session_files.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
 #include "screens/screens.h"
 #include "support/scripted.h"
+#include "tests/screens/admin_process.h"
 #include "tests/screens/session_screens_helpers.h"
 
 namespace pelmora {
@@ -391,6 +397,153 @@ TEST_F(SupervisorScreen, FailuresToWriteAreReported) {
     FRMSU->Button1->click();
     EXPECT_EQ(dialogs.infos, QStringList({QStringLiteral("File creation failed."),
                                           QStringLiteral("Text record creation failed.")}));
+}
+
+// A lab computer: the sessions folder is set for every account, so whoever runs the
+// program may be a student, and every student reads that folder.
+class SupervisorScreenInALab : public SupervisorScreen {
+protected:
+    void SetUp() override {
+        SupervisorScreen::SetUp();
+        SetSystemSessionsFolder(cwd.sessionsPath());
+        FRMSU->CheckBox1->setChecked(true);
+    }
+    void TearDown() override {
+        SetSessionsFolder({});
+        SupervisorScreen::TearDown();
+    }
+
+    // The system-wide setting, and the folder the program then uses from its start.
+    void SetSystemSessionsFolder(const QString& folder) {
+        ASSERT_TRUE(QDir(system.path()).mkpath(QStringLiteral("Quarv")));
+        WriteText(system.filePath(QStringLiteral("Quarv/Pelmora.ini")),
+                  "[Sessions]\nFolder=" + folder.toUtf8() + "\n");
+        SetSettingsFilePath(user.filePath(QStringLiteral("Pelmora.ini")), system.path());
+        UseSessionsFolder();
+        ASSERT_EQ(SessionsFolder(), ExpandAccount(folder, AccountName()).toStdString());
+    }
+    static QString AccountName() {
+        return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+    }
+
+    QTemporaryDir system;
+    QTemporaryDir user;
+    QTemporaryDir teacher;  // a place of the supervisor's choosing
+};
+
+const QString RecordCaption = QStringLiteral(
+    "Save the text record where no student can read it: it holds the session's password and "
+    "hidden percentages");
+
+TEST_F(SupervisorScreenInALab, TheTextRecordGoesWhereTheSupervisorChoosesForTheOwnerAlone) {
+    // A file the supervisor saved there before, readable by all: replaced whole.
+    const QString chosen = teacher.filePath(QStringLiteral("lab records/LAB1.txt"));
+    ASSERT_TRUE(QDir(teacher.path()).mkdir(QStringLiteral("lab records")));
+    WriteText(chosen,
+              "an older record, longer than the new one would be, so that any byte of "
+              "it left behind at the end of the file shows up in the comparison\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(chosen).constData(), 0644), 0);
+    dialogs.ChooseSavePath(chosen);
+    Fill(QStringLiteral("LAB1"), QStringLiteral("Tulip"), QStringLiteral("Ann Lee"),
+         {"1", "0.1", " 2.5", "2.345"});
+    const mode_t umaskBefore = ::umask(022);
+    FRMSU->Button1->click();
+    ::umask(umaskBefore);
+
+    EXPECT_EQ(dialogs.infos, QStringList{SessionFileCreated});
+    ASSERT_EQ(dialogs.saveRequests.size(), 1U);
+    const SaveDialogRequest& request = dialogs.saveRequests.front();
+    EXPECT_EQ(request.caption, RecordCaption);
+    EXPECT_EQ(request.fileName, QDir::homePath() + QStringLiteral("/LAB1.txt"));
+    EXPECT_EQ(request.parent, FRMSU);
+    EXPECT_EQ(SessionFiles(), QStringList{"LAB1.qvs"}) << "no record where students read";
+    EXPECT_EQ(ReadWholeFile(chosen),
+              QByteArray("\xEF\xBB\xBF"
+                         "Quarv - Software Development Template\r\n"
+                         "\r\n"
+                         "Session reference : LAB1\r\n"
+                         "Password          : Tulip\r\n"
+                         "Student names     : Ann Lee\r\n"
+                         "\r\n"
+                         "Percentage values:\r\n"
+                         "\r\n"
+                         "Copolymer 1 - Percentage by weight AMMA :   1.00\r\n"
+                         "Copolymer 2 - Percentage by weight ACE  :   0.10\r\n"
+                         "Copolymer 3 - Percentage by weight AMMA :   2.50\r\n"
+                         "Copolymer 3 - Percentage by weight ACE  :   2.35\r\n"
+                         "\r\n"));
+    EXPECT_EQ(LookAt(chosen).mode, 0600u);
+    EXPECT_EQ(QDir(teacher.filePath(QStringLiteral("lab records")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"LAB1.txt"});
+}
+
+// A place in the sessions folder, however it is named, is refused and the dialog offered
+// again; Cancel then writes nothing and says nothing more.
+TEST_F(SupervisorScreenInALab, APlaceInTheSessionsFolderIsRefusedAndTheDialogOfferedAgain) {
+    ASSERT_TRUE(QDir(cwd.sessionsPath()).mkdir(QStringLiteral("records")));
+    ASSERT_TRUE(QFile::link(cwd.sessionsPath(), teacher.filePath(QStringLiteral("shortcut"))));
+    ASSERT_TRUE(QFile::link(cwd.sessionsPath() + QStringLiteral("/records"),
+                            teacher.filePath(QStringLiteral("deep"))));
+    const QString places[] = {
+        cwd.sessionsPath() + QStringLiteral("/LAB2.txt"),
+        cwd.sessionsPath() + QStringLiteral("/records/LAB2.txt"),
+        teacher.filePath(QStringLiteral("shortcut/LAB2.txt")),
+        // ".." after a link goes up from where the link leads: into the sessions folder.
+        teacher.filePath(QStringLiteral("deep/../LAB2.txt")),
+    };
+    for (const QString& place : places) {
+        SCOPED_TRACE(place.toStdString());
+        dialogs.infos.clear();
+        dialogs.saveRequests.clear();
+        QFile::remove(SessionPath("LAB2"));
+        dialogs.ChooseSavePath(place);
+        dialogs.ChooseSavePath(std::nullopt);
+        Fill(QStringLiteral("LAB2"), QStringLiteral("Rose"), QStringLiteral("Bo"), {});
+        FRMSU->Button1->click();
+
+        EXPECT_EQ(dialogs.infos,
+                  QStringList({SessionFileCreated,
+                               QStringLiteral("The text record was not saved: ") + place +
+                                   QStringLiteral(" is in the sessions folder, which students "
+                                                  "can read, and the record holds the "
+                                                  "session's password and hidden "
+                                                  "percentages.\r\nChoose another folder.")}));
+        EXPECT_EQ(dialogs.saveRequests.size(), 2U);
+        EXPECT_EQ(SessionFiles(), QStringList{"LAB2.qvs"});
+        EXPECT_TRUE(QDir(cwd.sessionsPath() + QStringLiteral("/records")).isEmpty());
+    }
+
+    // A place that cannot be written is told, and the dialog offered again.
+    dialogs.infos.clear();
+    dialogs.saveRequests.clear();
+    dialogs.ChooseSavePath(teacher.filePath(QStringLiteral("gone/LAB2.txt")));
+    dialogs.ChooseSavePath(std::nullopt);
+    dialogs.AnswerYes();  // the session of the same name is replaced
+    FRMSU->Button1->click();
+    EXPECT_EQ(dialogs.infos,
+              QStringList({SessionFileCreated, QStringLiteral("Text record creation failed.")}));
+    EXPECT_EQ(dialogs.saveRequests.size(), 2U);
+}
+
+// One folder per student account: the screen cannot tell whose folder a session belongs
+// in, so it writes nothing at all, and says where sessions are made.
+TEST_F(SupervisorScreenInALab, WithAFolderPerAccountNoSessionIsWritten) {
+    QTemporaryDir classes;
+    ASSERT_TRUE(QDir(classes.path()).mkdir(AccountName()));
+    SetSystemSessionsFolder(classes.filePath(QStringLiteral("%u")));
+    Fill(QStringLiteral("LAB3"), QStringLiteral("Fern"), QStringLiteral("Cy"), {});
+    FRMSU->Button1->click();
+
+    EXPECT_EQ(dialogs.infos,
+              QStringList{QStringLiteral(
+                  "Each student account of this computer has a sessions folder of its own, and "
+                  "this screen cannot tell which account a session belongs to: no session file "
+                  "was written.\r\nCreate the sessions with \"pelmora-admin create-sessions\" "
+                  "from a class roster with an account column.")});
+    EXPECT_TRUE(dialogs.saveRequests.empty());
+    EXPECT_TRUE(QDir(classes.filePath(AccountName())).isEmpty());
+    EXPECT_TRUE(SessionFiles().isEmpty());
 }
 
 TEST_F(SupervisorScreen, EnterMovesAlongTheFieldsAndPressesNothing) {

@@ -5,18 +5,28 @@
 // does: no screen made and no font registered.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "app/common.h"
+#include "app/sessions_folder_message.h"
+#include "app/settings/settings_scopes.h"
+#include "model/session_files.h"
 #include "screens/f01_splash.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
@@ -143,6 +153,123 @@ TEST(Start, ADesktopSlowToShowTheSplashStillFindsEveryScreenAtTheFirstTick) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame.painted; }, 10000));
     QCoreApplication::processEvents();
     EXPECT_EQ(Screen(ScreenSessionControl), sessionControl);
+}
+
+// The box a start-up message stands in, as the user met it once the splash screen would
+// long have ended, and whether the user's answer closed it.
+struct StartMessage {
+    bool shown = false;
+    QString text;
+    bool enabled = false;
+    // What a screen reader is told: an alert, and one that can be answered.
+    bool readAsEnabled = false;
+    QAccessible::Role role = QAccessible::NoRole;
+    bool focusInBox = false;
+    bool overTheSplash = false;  // owned by it, so stacked above a window kept on top
+    bool leftOpen = false;
+};
+
+// Waits for the start-up box, leaves it open for three times the splash screen's
+// whole run, then answers it with `answer`. A box that is still open a moment later
+// is closed by hand, so that the test ends rather than hangs.
+void AnswerStartMessage(StartMessage& seen, std::function<void(QMessageBox*)> answer) {
+    auto* watch = new QTimer(FRMSP);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, &seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        QTimer::singleShot(3 * 50 * FRMSP->Timer1->interval(), box, [box, &seen, answer] {
+            seen.shown = true;
+            seen.text = box->text();
+            seen.enabled = box->isEnabled();
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+            seen.readAsEnabled = read != nullptr && !read->state().disabled;
+            seen.role = read != nullptr ? read->role() : QAccessible::NoRole;
+            seen.focusInBox = box->isAncestorOf(QApplication::focusWidget());
+            seen.overTheSplash = box->parentWidget() == FRMSP && FRMSP->isVisible();
+            answer(box);
+            QTimer::singleShot(200, [&seen] {
+                if (auto* still = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    seen.leftOpen = true;
+                    still->done(0);
+                }
+            });
+        });
+    });
+    watch->start(10);
+}
+
+// A key as the user presses it: to the control that has the focus.
+void PressKey(QMessageBox* box, Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : box, key);
+}
+
+// A sessions folder that cannot be reached at start (a share not mounted yet) is told
+// in a box over the splash screen. The box is the user's to answer, in every usual
+// way, however long it is left open; then the session control screen opens and works.
+TEST(Start, TheMessageThatTheSessionFilesCannotBeReachedClosesAndTheProgramGoesOn) {
+    QTemporaryDir home;
+    {
+        QFile settings(home.filePath(QStringLiteral("Pelmora.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Sessions]\nFolder=" + home.filePath(QStringLiteral("share")).toUtf8() +
+                       "\n");
+    }
+    SetSettingsFilePath(home.filePath(QStringLiteral("Pelmora.ini")));
+
+    const struct {
+        const char* way;
+        std::function<void(QMessageBox*)> answer;
+    } ways[] = {
+        {"Return", [](QMessageBox* box) { PressKey(box, Qt::Key_Return); }},
+        {"Space", [](QMessageBox* box) { PressKey(box, Qt::Key_Space); }},
+        {"Escape", [](QMessageBox* box) { PressKey(box, Qt::Key_Escape); }},
+        {"the mouse on OK",
+         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); }},
+        {"the window's close button",
+         [](QMessageBox* box) {
+             QCloseEvent close;
+             QApplication::sendEvent(box->windowHandle(), &close);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Unmake();
+        StartWithSplashScreen(UseSessionsFolder);
+        // The splash's fifty ticks come faster than the program's, in the same order.
+        FRMSP->Timer1->setInterval(5);
+        StartMessage seen;
+        AnswerStartMessage(seen, way.answer);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return FRMSC != nullptr && FRMSC->isVisible() &&
+                       QApplication::activeModalWidget() == nullptr;
+            },
+            10000));
+
+        ASSERT_TRUE(seen.shown);
+        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("The session files cannot be reached: ")))
+            << seen.text.toStdString();
+        EXPECT_TRUE(seen.enabled);
+        EXPECT_TRUE(seen.readAsEnabled);
+        EXPECT_EQ(seen.role, QAccessible::AlertMessage);
+        EXPECT_TRUE(seen.focusInBox);
+        EXPECT_TRUE(seen.overTheSplash);
+        EXPECT_FALSE(seen.leftOpen) << "the box did not close";
+
+        // The session control screen takes the keys.
+        EXPECT_TRUE(FRMSC->isEnabled());
+        EXPECT_FALSE(FRMSP->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000));
+        EXPECT_EQ(QApplication::focusWidget(), FRMSC->EditA1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("u7"));
+        EXPECT_EQ(FRMSC->EditA1->text(), QStringLiteral("U7"));
+    }
+    SetSettingsFilePath(QString());
+    SetSessionsFolder({});
 }
 
 }  // namespace
