@@ -347,6 +347,19 @@ TEST_F(ReadmeLab, TheSharedFolderAsTheReadmeSetsItUp) {
     const Shell status = StudentStatus(0);
     EXPECT_EQ(status.status, 0) << status.out.toStdString() << status.err.toStdString();
     TeacherGrades(RosterSection);
+
+    // A teacher at a student's seat asks for the text record in the sessions folder: the
+    // session is made, the record is refused there, and no file holding its answers is
+    // left where the students read.
+    {
+        OtherSeat seat(students[0], Home(students[0]));
+        seat.Send(QStringLiteral("text-record ") + Sessions() + QStringLiteral("/U9.txt"));
+        const QString said = seat.Send(QStringLiteral("supervise U9 pw9 Nine")).messages;
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Session file created. | "))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("was not saved"))) << said.toStdString();
+    }
+    EXPECT_TRUE(StatOf(Sessions() + QStringLiteral("/U9.qvs")).exists);
+    EXPECT_FALSE(StatOf(Sessions() + QStringLiteral("/U9.txt")).exists);
 }
 
 TEST_F(ReadmeLab, AFolderPerAccountAsTheReadmeSetsItUp) {
@@ -368,6 +381,19 @@ TEST_F(ReadmeLab, AFolderPerAccountAsTheReadmeSetsItUp) {
     EXPECT_EQ(key.mode, 0600u);
 
     StudentsWork();
+    // A teacher at a student's seat cannot tell whose session a reference is: nothing
+    // lands in that student's folder, neither a session nor its record.
+    {
+        OtherSeat seat(students[0], Home(students[0]));
+        seat.Send(QStringLiteral("text-record ") + Home(students[0]) + QStringLiteral("/U9.txt"));
+        const QString said = seat.Send(QStringLiteral("supervise U9 pw9 Nine")).messages;
+        EXPECT_TRUE(said.contains(QStringLiteral("no session file was written"))) << said.toStdString();
+    }
+    const QString own = Sessions() + QLatin1Char('/') + students[0];
+    EXPECT_EQ(QDir(own).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("U1.qvs")});
+    EXPECT_FALSE(StatOf(Home(students[0]) + QStringLiteral("/U9.txt")).exists);
+
     const Shell status = StudentStatus(1);
     EXPECT_EQ(status.status, 0) << status.out.toStdString() << status.err.toStdString();
     TeacherGrades(RosterSection);

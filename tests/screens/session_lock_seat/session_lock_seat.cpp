@@ -5,6 +5,8 @@
 //   login REFERENCE PASSWORD | delete-stock | logout | exit | close | state
 //   supervise REFERENCE PASSWORD NAME   (the supervisor screen's Generate session file)
 //   supervise-stopped REFERENCE PASSWORD NAME   (the same, stopped while it asks)
+//   text-record PATH    (ticks Save Text Record; its save dialog answers PATH once, then
+//                        Cancel)
 //   material N          (chooses material N on the session control screen)
 //   save                (saves the session as a finished step does)
 //   clock MINUTES       (moves the clock that times other seats' locks on)
@@ -18,14 +20,17 @@
 #include <signal.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "app/common.h"
 #include "app/sessions_folder/folder_files.h"
@@ -84,6 +89,14 @@ void Run(const QStringList& words) {
         FRMSU->EditB3->setText(words.value(3));
         FRMSU->Button1->click();
         ShowScreen(ScreenSessionControl);
+    } else if (command == QStringLiteral("text-record")) {
+        FRMSU->CheckBox1->setChecked(true);
+        SetSaveDialogHandler([path = std::make_shared<QString>(words.value(1))](
+                                 const SaveDialogRequest&) -> std::optional<QString> {
+            if (path->isEmpty())
+                return std::nullopt;
+            return std::exchange(*path, QString());
+        });
     } else if (command == QStringLiteral("material")) {
         FRMSC->ComboBoxB1->setCurrentIndex(words.value(1).toInt() - 1);
         FRMSC->ComboBoxB1Change();
