@@ -343,6 +343,31 @@ TEST_F(ClassCommands, ARosterEveryAccountCanReadIsWarnedOf) {
     }
 }
 
+// A name that a spreadsheet would run as a formula is a text in the key and in the
+// handouts, and reads back as the name: --add keeps its key row as it was, and grade
+// names the student by it.
+TEST_F(ClassCommands, ANameLikeAFormulaIsATextInEveryCsvAndReadsBack) {
+    WriteText("class.csv", Header + "A,p,=2+3,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--handouts", "slips.csv"}).status, 0);
+    EXPECT_EQ(ReadRecordFile(SessionPath("A"))->StudentName.str(), "=2+3");
+    EXPECT_TRUE(ReadWholeFile("slips.csv").contains("\r\n'=2+3,A,p,"));
+    EXPECT_TRUE(ReadWholeFile("class-key.csv").contains("\nA,'=2+3,p,1,1,1,1"));
+
+    WriteText("class.csv", Header + "A,p,=2+3,1,1,1,1\nB,p,@Bo,1,1,1,1\n");
+    const AdminRun added = RunAdmin({"create-sessions", "class.csv", "--add"});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const QByteArray key = ReadWholeFile("class-key.csv");
+    EXPECT_TRUE(key.contains("\nA,'=2+3,p,1,1,1,1")) << key.toStdString();
+    EXPECT_TRUE(key.contains("\nB,'@Bo,p,1,1,1,1")) << key.toStdString();
+
+    WriteText("results.csv", "reference,amma1,ace2,amma3,ace3\nA,1,1,1,1\nB,1,1,1,1\n");
+    const AdminRun graded = RunAdmin({"grade", "results.csv", "--key", "class-key.csv", "--csv"});
+    EXPECT_EQ(graded.status, 0) << graded.err.toStdString();
+    EXPECT_TRUE(graded.out.contains("\r\nA,'=2+3,0.00,0.00,0.00,0.00,100.0,\r\n"))
+        << graded.out.toStdString();
+    EXPECT_TRUE(graded.out.contains("\r\nB,'@Bo,0.00,"));
+}
+
 // Two students and a teachers' group made for the test, and removed on every way out.
 class ThrowawayAccounts {
 public:
