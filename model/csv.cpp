@@ -206,8 +206,8 @@ bool NeedsFormulaGuard(std::string_view text) {
 }
 
 std::string GuardedCell(std::string_view text) {
-    const bool readAsGuarded = text.size() > 1 && text.front() == '\'' &&
-                               (StartsAFormula(text[1]) || text[1] == '\'');
+    const bool readAsGuarded =
+        text.size() > 1 && text.front() == '\'' && (StartsAFormula(text[1]) || text[1] == '\'');
     if (!NeedsFormulaGuard(text) && !readAsGuarded)
         return std::string(text);
     std::string cell(1, '\'');
@@ -216,8 +216,7 @@ std::string GuardedCell(std::string_view text) {
 }
 
 std::string_view UnguardedCell(std::string_view field) {
-    if (field.size() > 1 && field.front() == '\'' &&
-        (StartsAFormula(field[1]) || field[1] == '\''))
+    if (field.size() > 1 && field.front() == '\'' && (StartsAFormula(field[1]) || field[1] == '\''))
         field.remove_prefix(1);
     return field;
 }

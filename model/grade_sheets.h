@@ -31,7 +31,8 @@ struct ResultsSheet {
 // A header naming "reference" and the four label columns (amma1, ace2, amma3, ace3),
 // in any order; other columns are ignored. Each value is read on its own, with a
 // decimal point or a decimal comma: a bad one (not a number, or not a percentage from 0
-// to 100) is a problem on its line and the row's other values still count. A row without its reference is a problem.
+// to 100) is a problem on its line and the row's other values still count. A row without its
+// reference is a problem.
 ResultsSheet ReadResults(std::string_view csvText);
 
 // One session of the answer key: what was stored when it was made.

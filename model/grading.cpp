@@ -212,8 +212,9 @@ std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& 
         StudentsTable(rows, ungraded, grades);
     text += "\nThe class's absolute relative errors:\n" + AlignedTable(summary, {1, 2, 3});
     if (marked > 0)
-        text += "The class's mean mark: " +
-                RoundedDecimal(markSum / static_cast<double>(marked), 1) + "\n";
+        text +=
+            "The class's mean mark: " + RoundedDecimal(markSum / static_cast<double>(marked), 1) +
+            "\n";
     return text;
 }
 

@@ -95,17 +95,17 @@ void AppendHex(std::string& text, unsigned value, int digits) {
 
 void AppendEscaped(std::string& text, char32_t c) {
     switch (c) {
-    case '\n':
-        text += "\\n";
-        return;
-    case '\r':
-        text += "\\r";
-        return;
-    case '\t':
-        text += "\\t";
-        return;
-    default:
-        break;
+        case '\n':
+            text += "\\n";
+            return;
+        case '\r':
+            text += "\\r";
+            return;
+        case '\t':
+            text += "\\t";
+            return;
+        default:
+            break;
     }
     if (c < 0x80) {
         text += "\\x";

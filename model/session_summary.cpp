@@ -50,8 +50,8 @@ bool AnyAccount(const std::vector<ProgressEntry>& entries) {
 std::string EntryProblem(const ProgressEntry& e) {
     std::string problem;
     if (!e.keyAccount.empty())
-        problem = "stray file: the answer key gives this session to " +
-                  EscapedForTerminal(e.keyAccount);
+        problem =
+            "stray file: the answer key gives this session to " + EscapedForTerminal(e.keyAccount);
     if (e.summary.state != SessionFileState::Session)
         problem += (problem.empty() ? "" : "; ") + DescribeState(e.summary, e.fileSize);
     return problem;

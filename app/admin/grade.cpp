@@ -131,8 +131,8 @@ public:
         // The key names the account whose folder holds the session: a file of that name
         // in another account's folder is a stray (a classmate may have made it), said
         // but never graded.
-        const QString keyAccount = key_ != nullptr && PerAccount() ? key_->AccountOf(reference)
-                                                                   : QString();
+        const QString keyAccount =
+            key_ != nullptr && PerAccount() ? key_->AccountOf(reference) : QString();
         SessionLook session;
         std::string foundIn;
         for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -163,7 +163,10 @@ public:
                                        (PerAccount() ? " in any account's sessions folder"
                                                      : " in the sessions folder"));
         if (!session.usable) {
-            grades_.push_back({reference, session.summary.studentName, result.reported, {},
+            grades_.push_back({reference,
+                               session.summary.studentName,
+                               result.reported,
+                               {},
                                "the session file is not usable: " + session.why});
             return Problem(result, "the session file of " + QuotedPrintable(reference) +
                                        " is not usable: " + session.why +

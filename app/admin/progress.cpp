@@ -2,8 +2,8 @@
 // bytes of every session file in the sessions folder (or in every account's folder).
 #include <QDateTime>
 #include <QDir>
-#include <map>
 #include <iostream>
+#include <map>
 
 #include "app/admin/admin_commands.h"
 #include "app/admin/class_files.h"

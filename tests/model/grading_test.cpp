@@ -191,16 +191,19 @@ TEST(Grading, ClassAsWorkedByHand) {
 TEST(Grading, AStudentNotGradedCountsInNoFigure) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<StudentGrade> grades = {Class[0]};
-    grades.push_back({"D", "=2+3\x1b[31m", {0.5, 2.0, 1.5, 0.25}, {nan, 0.0F, 1.5F, 0.25F},
+    grades.push_back({"D",
+                      "=2+3\x1b[31m",
+                      {0.5, 2.0, 1.5, 0.25},
+                      {nan, 0.0F, 1.5F, 0.25F},
                       "damaged session file: a hidden percentage is not 0.1 to 3.0"});
     const ClassErrors errors = SummariseErrors(grades);
     EXPECT_EQ(errors.count, (std::array<int, 4>{1, 1, 1, 1}));
     EXPECT_NEAR(errors.largestAbsolute[0], 0.10, 1e-12);
     const MarkBand band;
     const std::string table = GradeTable(grades, band);
-    EXPECT_THAT(table, ::testing::HasSubstr(
-                           "D          =2+3\\x1b[31m  not graded: damaged session file: a "
-                           "hidden percentage is not 0.1 to 3.0\n"));
+    EXPECT_THAT(
+        table, ::testing::HasSubstr("D          =2+3\\x1b[31m  not graded: damaged session file: a "
+                                    "hidden percentage is not 0.1 to 3.0\n"));
     EXPECT_THAT(table, ::testing::HasSubstr("The class's mean mark: 52.8\n"));
     const std::string csv = GradeCsv(grades, band);
     EXPECT_THAT(csv, ::testing::HasSubstr("\r\nD,'=2+3\\x1b[31m,,,,,,damaged session file: a "

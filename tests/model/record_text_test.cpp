@@ -72,7 +72,7 @@ TEST(SessionStrings, ATerminalIsShownNoControlCharacters) {
          "x\\u009b2Jy"},  // the one-character escape of UTF-8 terminals
         {"abc\xE2\x80\xAE"
          "fed",
-         "abc\\u202efed"},  // right-to-left override
+         "abc\\u202efed"},                                   // right-to-left override
         {"a\xE2\x81\xA6z\xE2\x80\x8F", "a\\u2066z\\u200f"},  // isolate, right-to-left mark
         {"line\xE2\x80\xA8two", "line\\u2028two"},
         {"gr\xFCn\xFF", "gr\\xfcn\\xff"},  // not UTF-8: a file name's bytes

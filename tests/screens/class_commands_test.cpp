@@ -549,17 +549,19 @@ TEST_F(ClassCommands, AStrayFileInAClassmatesFolderNeitherHidesNorBlocksTheSessi
     QTemporaryDir configHome;
     QString sessions;
     ASSERT_NO_FATAL_FAILURE(MakePerAccountLab(lab, configHome, teachers, sessions));
-    WriteText("class.csv", "reference,password,name,account,amma1,ace2,amma3,ace3\n"
-                           "S1,p1,Ann," + a.toUtf8() + ",1,1,1,1\n"
-                           "S2,p2,Bo," + b.toUtf8() + ",2,2,2,2\n");
+    WriteText("class.csv", QStringLiteral("reference,password,name,account,amma1,ace2,amma3,ace3\n"
+                                          "S1,p1,Ann,%1,1,1,1,1\nS2,p2,Bo,%2,2,2,2,2\n")
+                               .arg(a, b)
+                               .toUtf8());
     ASSERT_EQ(RunAdmin({"create-sessions", "class.csv"}, configHome.path()).status, 0);
-    WriteText("key.csv", "reference,name,password,amma1,ace2,amma3,ace3,account\n"
-                         "S1,Ann,p1,1,1,1,1," + a.toUtf8() + "\n"
-                         "S2,Bo,p2,2,2,2,2," + b.toUtf8() + "\n");
+    WriteText("key.csv", QStringLiteral("reference,name,password,amma1,ace2,amma3,ace3,account\n"
+                                        "S1,Ann,p1,1,1,1,1,%1\nS2,Bo,p2,2,2,2,2,%2\n")
+                             .arg(a, b)
+                             .toUtf8());
     const QString stray = sessions + "/" + b + "/S1.qvs";
-    ASSERT_EQ(RunProgram("setpriv", {"--reuid=" + b, "--regid=" + b, "--init-groups", "touch",
-                                     stray}),
-              0);
+    ASSERT_EQ(
+        RunProgram("setpriv", {"--reuid=" + b, "--regid=" + b, "--init-groups", "touch", stray}),
+        0);
     WriteText("results.csv", "reference,amma1,ace2,amma3,ace3\nS1,1,1,1,1\nS2,2,2,2,2\n");
 
     const AdminRun graded =
@@ -568,9 +570,10 @@ TEST_F(ClassCommands, AStrayFileInAClassmatesFolderNeitherHidesNorBlocksTheSessi
     EXPECT_TRUE(graded.out.contains("\r\nS1,Ann,0.00,0.00,0.00,0.00,100.0,\r\n"))
         << graded.out.toStdString();
     EXPECT_TRUE(graded.out.contains("\r\nS2,Bo,0.00,0.00,0.00,0.00,100.0,\r\n"));
-    EXPECT_EQ(graded.err, "results.csv:2: note: a stray file of the session \"S1\" in the "
-                          "folder of the account " + b + ": " + stray +
-                              "; the answer key gives the session to " + a + "\n");
+    EXPECT_EQ(graded.err,
+              "results.csv:2: note: a stray file of the session \"S1\" in the "
+              "folder of the account " +
+                  b + ": " + stray + "; the answer key gives the session to " + a + "\n");
     // Without the key nothing says which of the two is the student's.
     const AdminRun unkeyed = RunAdmin({"grade", "results.csv"}, configHome.path());
     EXPECT_EQ(unkeyed.status, 1);
@@ -583,8 +586,10 @@ TEST_F(ClassCommands, AStrayFileInAClassmatesFolderNeitherHidesNorBlocksTheSessi
     QString listed = progress.out;
     listed.replace(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "T");
     EXPECT_TRUE(listed.contains("\nS1," + a + ",Ann,T,session,")) << listed.toStdString();
-    EXPECT_TRUE(listed.contains("\nS1," + b + ",,T,\"stray file: the answer key gives this "
-                                "session to " + a + "; not a session file: 0 bytes, not 482632\","))
+    EXPECT_TRUE(listed.contains("\nS1," + b +
+                                ",,T,\"stray file: the answer key gives this "
+                                "session to " +
+                                a + "; not a session file: 0 bytes, not 482632\","))
         << listed.toStdString();
     EXPECT_TRUE(listed.contains("\nS2," + b + ",Bo,T,session,"));
 }

@@ -160,8 +160,8 @@ TEST_F(GradeCommand, TheBandIsTheTeachers) {
 // student's row says so instead of a mark, nothing reads "nan" or "inf", and the exit
 // status says that someone was not graded. The key still grades them.
 TEST_F(GradeCommand, AHiddenPercentageOutOfRangeIsADamagedFile) {
-    const std::pair<const char*, float> broken[] = {
-        {"A", 0.0F}, {"C", std::numeric_limits<float>::quiet_NaN()}};
+    const std::pair<const char*, float> broken[] = {{"A", 0.0F},
+                                                    {"C", std::numeric_limits<float>::quiet_NaN()}};
     for (const auto& [reference, value] : broken) {
         auto record = ReadRecordFile(SessionPath(QString::fromLatin1(reference)));
         ASSERT_NE(record, nullptr);
@@ -206,12 +206,14 @@ TEST_F(GradeCommand, AHiddenPercentageOutOfRangeIsADamagedFile) {
 // A reference with control characters is named in a message, never sent to the
 // terminal as it is.
 TEST_F(GradeCommand, ControlCharactersInAReferenceAreShownEscaped) {
-    Write(QStringLiteral("results.csv"), "reference,amma1,ace2,amma3,ace3\n"
-                                         "\"X\x1b[2J\nall graded\",1,1,1,1\n");
+    Write(QStringLiteral("results.csv"),
+          "reference,amma1,ace2,amma3,ace3\n"
+          "\"X\x1b[2J\nall graded\",1,1,1,1\n");
     const AdminRun run = Admin({"grade", "results.csv"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "results.csv:2: reference \"X\\x1b[2J\\nALL GRADED\" cannot name a "
-                       "session\n");
+    EXPECT_EQ(run.err,
+              "results.csv:2: reference \"X\\x1b[2J\\nALL GRADED\" cannot name a "
+              "session\n");
 }
 
 // The CSV files as LibreOffice Calc opens them with its default options, each saved as
@@ -250,8 +252,8 @@ int RowOf(const ReadWorkbook& book, const QString& first) {
 TEST_F(GradeCommand, NamesThatLookLikeFormulasStayTextInASpreadsheet) {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: nothing opens the CSV files";
-    const std::pair<const char*, const char*> names[] = {
-        {"A", "=2+3"}, {"C", "=HYPERLINK(\"http://x\",\"y\")"}};
+    const std::pair<const char*, const char*> names[] = {{"A", "=2+3"},
+                                                         {"C", "=HYPERLINK(\"http://x\",\"y\")"}};
     for (const auto& [reference, name] : names) {
         auto record = ReadRecordFile(SessionPath(QString::fromLatin1(reference)));
         ASSERT_NE(record, nullptr);
