@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/record_text.h"
+
 namespace pelmora {
 namespace {
 
@@ -26,6 +28,43 @@ char DetectSeparator(std::string_view text) {
         started = started || (c != '\r' && c != '\n');
     }
     return semicolons > commas ? ';' : ',';
+}
+
+bool StartsAFormula(char c) {
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A decimal number a spreadsheet reads as one: a sign, digits with at most one point,
+// and an exponent ("-1.25", "+2.00", "1e-3").
+bool IsPlainNumber(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&text, &at] {
+        const std::size_t start = at;
+        while (at < text.size() && IsDigit(text[at]))
+            ++at;
+        return at - start;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    std::size_t count = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        count += digits();
+    }
+    if (count == 0)
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (digits() == 0)
+            return false;
+    }
+    return at == text.size();
 }
 
 class CsvReader {
@@ -95,6 +134,8 @@ private:
                     field.push_back(text_[pos_++]);
                 field = std::string(TrimBlanks(field));
             }
+            if (const std::string_view kept = UnguardedCell(field); kept.size() != field.size())
+                field = std::string(kept);
             record.fields.push_back(std::move(field));
             if (!AtEnd() && Peek() == separator_) {
                 ++pos_;
@@ -160,11 +201,34 @@ CsvTable ReadCsv(std::string_view text) {
     return CsvReader(text).ReadAll();
 }
 
-std::string CsvField(std::string_view text) {
-    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote)
+bool NeedsFormulaGuard(std::string_view text) {
+    return !text.empty() && StartsAFormula(text.front()) && !IsPlainNumber(text);
+}
+
+std::string GuardedCell(std::string_view text) {
+    const bool readAsGuarded =
+        text.size() > 1 && text.front() == '\'' && (StartsAFormula(text[1]) || text[1] == '\'');
+    if (!NeedsFormulaGuard(text) && !readAsGuarded)
         return std::string(text);
+    std::string cell(1, '\'');
+    cell += text;
+    return cell;
+}
+
+std::string_view UnguardedCell(std::string_view field) {
+    if (field.size() > 1 && field.front() == '\'' && (StartsAFormula(field[1]) || field[1] == '\''))
+        field.remove_prefix(1);
+    return field;
+}
+
+std::string CsvField(std::string_view original) {
+    const std::string guarded = GuardedCell(original);
+    const std::string_view text = guarded;
+    // A reader drops blanks and tabs around a field that is not quoted.
+    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                       (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back())));
+    if (!quote)
+        return guarded;
     std::string field = "\"";
     for (char c : text) {
         if (c == '"')
@@ -224,7 +288,7 @@ std::string WithDecimalPoint(std::string_view number) {
 std::string IgnoredColumnsNote(const std::vector<std::string>& columns) {
     std::string note = columns.size() == 1 ? "note: ignored column " : "note: ignored columns ";
     for (std::size_t i = 0; i < columns.size(); ++i)
-        note += (i > 0 ? ", \"" : "\"") + columns[i] + "\"";
+        note += (i > 0 ? ", \"" : "\"") + EscapedForTerminal(columns[i]) + "\"";
     return note;
 }
 

@@ -33,7 +33,8 @@ struct CsvTable {
 // UTF-8 byte-order mark at the start is skipped; lines may end in CR LF or LF; blanks
 // and tabs around a field are dropped unless inside its quotes; and records whose
 // fields are all empty (empty lines, rows of bare separators) are skipped. A quoted
-// field that is never closed ends the reading.
+// field that is never closed ends the reading. A field's guard against formulas is
+// taken away (UnguardedCell).
 CsvTable ReadCsv(std::string_view text);
 
 // The text without the blanks and tabs at either end.
@@ -41,8 +42,26 @@ std::string_view TrimBlanks(std::string_view text);
 // A header field as a column name: trimmed, and ASCII letters in lower case.
 std::string ColumnNameOf(std::string_view field);
 
-// The field as one CSV field: quoted when it holds a comma, a quote, a line break or
-// blanks at either end.
+// A spreadsheet opening a CSV file runs a cell that begins with "=", "+", "-" or "@"
+// (or a tab or carriage return before one) as a formula: a student's name "=2+3" or
+// "=HYPERLINK(...)" would compute or link in the teacher's sheet. Such a text is written
+// with a leading apostrophe, the mark OWASP's "CSV Injection" page gives. LibreOffice
+// Calc 7.4 imports "'=2+3" with default options as the text '=2+3, apostrophe shown,
+// never as a formula (the tests convert a grade CSV with it and read the cell back).
+// Excel takes a leading apostrophe as the mark of a text and does not evaluate it
+// (MITRE's CWE-1236 names this very mitigation). A number ("-1.25", "+2.00") is left as
+// it is, so that it stays a number, and so is a text that cannot start a formula.
+bool NeedsFormulaGuard(std::string_view text);
+// The text as written into a cell: with the apostrophe when NeedsFormulaGuard, or when
+// the text itself begins with an apostrophe that a reader would otherwise take away.
+std::string GuardedCell(std::string_view text);
+// What GuardedCell undoes: the one leading apostrophe before "=", "+", "-", "@", a tab,
+// a carriage return or another apostrophe is taken away. ReadCsv does this to every
+// field, so every file written with CsvLine reads back as it was.
+std::string_view UnguardedCell(std::string_view field);
+
+// The field as one CSV field (GuardedCell): quoted when it holds a comma, a quote, a
+// line break or blanks at either end.
 std::string CsvField(std::string_view text);
 // The fields joined by commas, without a line end.
 std::string CsvLine(const std::vector<std::string>& fields);

@@ -101,13 +101,19 @@ ResultsSheet ReadResults(std::string_view csvText) {
             const std::string_view text = Field(record, columns->Label(n));
             if (text.empty())
                 continue;
+            // A percentage by weight: anything else is a typing slip, and a huge one
+            // would make an error no table can print.
             const std::optional<double> value = ParseReal(WithDecimalPoint(text));
-            if (value && std::isfinite(*value))
-                result.reported[n] = value;
-            else
+            if (!value || !std::isfinite(*value))
                 sheet.problems.push_back({record.line, std::string(LabelColumns[n]) + " " +
                                                            QuotedPrintable(text) +
                                                            " is not a number"});
+            else if (*value < 0 || *value > 100)
+                sheet.problems.push_back({record.line, std::string(LabelColumns[n]) + " " +
+                                                           QuotedPrintable(text) +
+                                                           " is not a percentage from 0 to 100"});
+            else
+                result.reported[n] = value;
         }
         sheet.results.push_back(std::move(result));
     }
@@ -119,7 +125,7 @@ AnswerKey ReadAnswerKey(std::string_view csvText) {
     AnswerKey key;
     key.problems = std::move(table.problems);
     const std::optional<SheetColumns> columns =
-        HeaderOf(table, "answer key", {"name", "password"}, key);
+        HeaderOf(table, "answer key", {"name", "password", "account"}, key);
     if (!columns)
         return key;
     for (std::size_t i = 1; i < table.records.size(); ++i) {
@@ -127,11 +133,12 @@ AnswerKey ReadAnswerKey(std::string_view csvText) {
         KeyEntry entry{record.line,
                        std::string(Field(record, columns->Reference())),
                        std::string(Field(record, columns->Optional(0))),
-                       {}};
+                       {},
+                       std::string(Field(record, columns->Optional(2)))};
         const std::size_t before = key.problems.size();
         if (entry.reference.empty())
             key.problems.push_back({record.line, "empty reference"});
-        else if (!IsUtf8(entry.reference) || !IsUtf8(entry.name))
+        else if (!IsUtf8(entry.reference) || !IsUtf8(entry.name) || !IsUtf8(entry.account))
             key.problems.push_back({record.line, "text that is not UTF-8"});
         for (std::size_t n = 0; n < LabelCount; ++n) {
             const std::string_view text = Field(record, columns->Label(n));

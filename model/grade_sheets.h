@@ -30,8 +30,9 @@ struct ResultsSheet {
 
 // A header naming "reference" and the four label columns (amma1, ace2, amma3, ace3),
 // in any order; other columns are ignored. Each value is read on its own, with a
-// decimal point or a decimal comma: a bad one is a problem on its line and the row's
-// other values still count. A row without its reference is a problem.
+// decimal point or a decimal comma: a bad one (not a number, or not a percentage from 0
+// to 100) is a problem on its line and the row's other values still count. A row without its
+// reference is a problem.
 ResultsSheet ReadResults(std::string_view csvText);
 
 // One session of the answer key: what was stored when it was made.
@@ -40,6 +41,9 @@ struct KeyEntry {
     std::string reference;  // UTF-8 as in the file
     std::string name;       // UTF-8; empty when the key has no name column
     std::array<float, 4> percent{};
+    // The login name whose sessions folder holds the session, when each account has a
+    // folder of its own; empty otherwise, and in keys written before the column was.
+    std::string account;
 };
 
 struct AnswerKey {
@@ -49,8 +53,8 @@ struct AnswerKey {
     int headerLine = 1;
 };
 
-// The key's header names "reference" and the four label columns, and may name "name"
-// and "password"; a row whose reference is empty or whose percentages are not stored
+// The key's header names "reference" and the four label columns, and may name "name",
+// "password" and "account"; a row whose reference is empty or whose percentages are not stored
 // percentages (0.1 to 3.0) is a problem rather than an entry.
 AnswerKey ReadAnswerKey(std::string_view csvText);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "model/record_text.h"
 #include "model/roster.h"
@@ -42,6 +43,32 @@ std::string UpperCase(std::string_view text) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return upper;
+}
+
+// The graded students' rows, then those of the students not graded, whose reason
+// follows their name, so that its length does not widen the columns of the errors.
+std::string StudentsTable(std::vector<std::vector<std::string>> rows,
+                          const std::vector<std::vector<std::string>>& ungraded,
+                          const std::vector<StudentGrade>& grades) {
+    std::array<std::size_t, 2> widths{};
+    for (const auto& row : {std::cref(rows), std::cref(ungraded)})
+        for (const std::vector<std::string>& cells : row.get())
+            for (std::size_t c = 0; c < widths.size(); ++c)
+                widths[c] = std::max(widths[c], Utf8Length(cells[c]));
+    // The heading's cells, padded, widen the graded rows' columns to the same widths.
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        rows.front()[c].append(widths[c] - Utf8Length(rows.front()[c]), ' ');
+    std::string text = AlignedTable(rows, {2, 3, 4, 5, 6});
+    std::size_t next = 0;
+    for (const StudentGrade& g : grades) {
+        if (g.notGraded.empty())
+            continue;
+        const std::vector<std::string>& cells = ungraded[next++];
+        text += cells[0] + std::string(widths[0] - Utf8Length(cells[0]) + 2, ' ') + cells[1] +
+                std::string(widths[1] - Utf8Length(cells[1]) + 2, ' ') +
+                "not graded: " + EscapedForTerminal(g.notGraded) + "\n";
+    }
+    return text;
 }
 
 }  // namespace
@@ -127,6 +154,8 @@ double Mark(const StudentGrade& grade, const MarkBand& band) {
 ClassErrors SummariseErrors(const std::vector<StudentGrade>& grades) {
     ClassErrors errors;
     for (const StudentGrade& g : grades) {
+        if (!g.notGraded.empty())
+            continue;
         for (std::size_t n = 0; n < LabelCount; ++n) {
             const std::optional<double> error = ErrorOf(g, n);
             if (!error)
@@ -148,15 +177,22 @@ std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& 
         rows.front().push_back(UpperCase(label));
     rows.front().push_back("MARK");
     double markSum = 0;
+    int marked = 0;
+    std::vector<std::vector<std::string>> ungraded;
     for (const StudentGrade& g : grades) {
         std::vector<std::string> row = {PrintableUtf8FromRecordString(g.reference),
                                         PrintableUtf8FromRecordString(g.studentName)};
+        if (!g.notGraded.empty()) {
+            ungraded.push_back(std::move(row));
+            continue;
+        }
         for (std::size_t n = 0; n < LabelCount; ++n) {
             const std::optional<double> error = ErrorOf(g, n);
             row.push_back(error ? SignedPercent(*error) : "-");
         }
         const double mark = Mark(g, band);
         markSum += mark;
+        ++marked;
         row.push_back(RoundedDecimal(mark, 1));
         rows.push_back(std::move(row));
     }
@@ -173,11 +209,12 @@ std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& 
         "four labels' scores: 100 within " +
         Shortest(band.fullMarksWithin) + "%, 0 from " + Shortest(band.noMarksBeyond) +
         "% on, linearly between, and 0\nwhen not reported.\n" +
-        AlignedTable(rows, {2, 3, 4, 5, 6}) + "\nThe class's absolute relative errors:\n" +
-        AlignedTable(summary, {1, 2, 3});
-    if (!grades.empty())
-        text += "The class's mean mark: " +
-                RoundedDecimal(markSum / static_cast<double>(grades.size()), 1) + "\n";
+        StudentsTable(rows, ungraded, grades);
+    text += "\nThe class's absolute relative errors:\n" + AlignedTable(summary, {1, 2, 3});
+    if (marked > 0)
+        text +=
+            "The class's mean mark: " + RoundedDecimal(markSum / static_cast<double>(marked), 1) +
+            "\n";
     return text;
 }
 
@@ -186,14 +223,17 @@ std::string GradeCsv(const std::vector<StudentGrade>& grades, const MarkBand& ba
     for (std::string_view label : LabelColumns)
         rows.front().push_back(std::string(label) + "_error_percent");
     rows.front().push_back("mark");
+    rows.front().push_back("not_graded");
     for (const StudentGrade& g : grades) {
         std::vector<std::string> row = {PrintableUtf8FromRecordString(g.reference),
                                         PrintableUtf8FromRecordString(g.studentName)};
+        const bool graded = g.notGraded.empty();
         for (std::size_t n = 0; n < LabelCount; ++n) {
             const std::optional<double> error = ErrorOf(g, n);
-            row.push_back(error ? RoundedDecimal(*error * 100.0, 2) : "");
+            row.push_back(error && graded ? RoundedDecimal(*error * 100.0, 2) : "");
         }
-        row.push_back(RoundedDecimal(Mark(g, band), 1));
+        row.push_back(graded ? RoundedDecimal(Mark(g, band), 1) : "");
+        row.push_back(EscapedForTerminal(g.notGraded));
         rows.push_back(std::move(row));
     }
     return SpreadsheetCsv(rows);

@@ -42,6 +42,9 @@ struct StudentGrade {
     std::string studentName;  // as stored (record_text.h)
     std::array<std::optional<double>, 4> reported;
     std::array<float, 4> hidden{};
+    // Why the student could not be graded (a damaged session file, ...): the row says
+    // so instead of errors and a mark, and counts in none of the class's figures.
+    std::string notGraded = {};
 };
 
 // The student's mark from 0 to 100: the mean of the four labels' scores, a label not
@@ -57,11 +60,12 @@ struct ClassErrors {
 };
 ClassErrors SummariseErrors(const std::vector<StudentGrade>& grades);
 
-// One line per student with the four errors and the mark, then the class's errors:
-// a table for the terminal.
+// One line per student with the four errors and the mark (or why there is none), then
+// the class's errors: a table for the terminal.
 std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& band);
 // One row per student for a grade book, errors in percent and the mark with the
-// table's decimals, as a spreadsheet CSV file (SpreadsheetCsv).
+// table's decimals, and a last column saying why a student was not graded, as a
+// spreadsheet CSV file (SpreadsheetCsv).
 std::string GradeCsv(const std::vector<StudentGrade>& grades, const MarkBand& band);
 
 }  // namespace pelmora

@@ -79,10 +79,41 @@ bool IsCombiningMark(char32_t c) {
 }
 
 // What a terminal would act on rather than show: control characters, line and
-// paragraph separators, and the marks that reorder the rest of the line.
+// paragraph separators, and the marks that reorder the rest of the line (the embeddings,
+// overrides and isolates, and the single marks of either direction).
 bool IsUnprintable(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+void AppendHex(std::string& text, unsigned value, int digits) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text.push_back(Digits[(value >> shift) & 0xF]);
+}
+
+void AppendEscaped(std::string& text, char32_t c) {
+    switch (c) {
+        case '\n':
+            text += "\\n";
+            return;
+        case '\r':
+            text += "\\r";
+            return;
+        case '\t':
+            text += "\\t";
+            return;
+        default:
+            break;
+    }
+    if (c < 0x80) {
+        text += "\\x";
+        AppendHex(text, static_cast<unsigned>(c), 2);
+    } else {
+        text += "\\u";
+        AppendHex(text, static_cast<unsigned>(c), 4);
+    }
 }
 
 }  // namespace
@@ -113,20 +144,28 @@ std::string Utf8FromRecordString(std::string_view bytes) {
     return utf8;
 }
 
-std::string PrintableUtf8FromRecordString(std::string_view bytes) {
-    const std::string utf8 = Utf8FromRecordString(bytes);
-    std::string_view text = utf8;
-    std::string printable;
-    printable.reserve(utf8.size());
-    while (!text.empty()) {
-        const Decoded d = DecodeOne(text);
+std::string EscapedForTerminal(std::string_view utf8) {
+    std::string shown;
+    shown.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const Decoded d = DecodeOne(utf8);
+        if (d.length == 0) {
+            shown += "\\x";
+            AppendHex(shown, static_cast<unsigned char>(utf8[0]), 2);
+            utf8.remove_prefix(1);
+            continue;
+        }
         if (IsUnprintable(d.codePoint))
-            printable.push_back('?');
+            AppendEscaped(shown, d.codePoint);
         else
-            printable.append(text.substr(0, d.length));
-        text.remove_prefix(d.length);
+            shown.append(utf8.substr(0, d.length));
+        utf8.remove_prefix(d.length);
     }
-    return printable;
+    return shown;
+}
+
+std::string PrintableUtf8FromRecordString(std::string_view bytes) {
+    return EscapedForTerminal(Utf8FromRecordString(bytes));
 }
 
 std::string QuotedPrintable(std::string_view bytes) {

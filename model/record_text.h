@@ -21,8 +21,15 @@ std::string Utf8FromRecordString(std::string_view bytes);
 // True when `bytes` is valid UTF-8: no malformed, overlong or surrogate sequence.
 bool IsUtf8(std::string_view bytes);
 
-// The text of stored bytes for a terminal: control characters (a damaged file may hold
-// any byte) and the marks that reorder a line become "?".
+// A text for a terminal, with nothing in it that a terminal would act on rather than
+// show: control characters become "\n", "\r", "\t" or "\x1b", the C1 controls, line
+// separators and the marks that reorder a line "\u0085" or "\u202e", and bytes that are
+// not UTF-8 (a file name may hold any) "\xff". Any other text is returned unchanged, so
+// a name reads as typed and an escaped one still shows which file it is.
+std::string EscapedForTerminal(std::string_view utf8);
+
+// The text of stored bytes for a terminal: the text of the bytes (as
+// Utf8FromRecordString reads them), escaped as EscapedForTerminal does.
 std::string PrintableUtf8FromRecordString(std::string_view bytes);
 // The same in double quotes, as messages name a reference or a value: "AB12".
 std::string QuotedPrintable(std::string_view bytes);

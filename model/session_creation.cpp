@@ -49,10 +49,14 @@ std::optional<float> ParseLabelPercent(std::string_view text) {
     if (!number || !(std::fabs(*number) <= std::numeric_limits<float>::max()))
         return std::nullopt;
     const auto value = static_cast<float>(*number);
-    const auto compared = static_cast<double>(value);
-    if (compared < LowestLabelPercent || compared > HighestLabelPercent)
+    if (!IsLabelPercent(value))
         return std::nullopt;
     return value;
+}
+
+bool IsLabelPercent(float value) {
+    const auto compared = static_cast<double>(value);
+    return compared >= LowestLabelPercent && compared <= HighestLabelPercent;
 }
 
 std::string FormatLabelPercent(float value) {

@@ -20,6 +20,10 @@ void FillSessionHeader(THeaderBlock& header, std::string_view programVersion);
 constexpr double LowestLabelPercent = 0.1;
 constexpr double HighestLabelPercent = 3.0;
 
+// Whether a stored 32-bit percentage is one the supervisor screen can store: within
+// 0.1..3.0 inclusive on that float, and a number (a damaged file may hold NaN).
+bool IsLabelPercent(float value);
+
 // A label percentage typed by the supervisor: a real number in the program's grammar,
 // rounded to the stored 32-bit float, within 0.1..3.0 inclusive on that float.
 std::optional<float> ParseLabelPercent(std::string_view text);

@@ -45,6 +45,18 @@ bool AnyAccount(const std::vector<ProgressEntry>& entries) {
                        [](const ProgressEntry& e) { return !e.account.empty(); });
 }
 
+// The state column of an entry that is not a session the list can show as the
+// student's work; empty for one it can.
+std::string EntryProblem(const ProgressEntry& e) {
+    std::string problem;
+    if (!e.keyAccount.empty())
+        problem =
+            "stray file: the answer key gives this session to " + EscapedForTerminal(e.keyAccount);
+    if (e.summary.state != SessionFileState::Session)
+        problem += (problem.empty() ? "" : "; ") + DescribeState(e.summary, e.fileSize);
+    return problem;
+}
+
 std::string MaterialCell(const SessionSummary& s, int m) {
     const MaterialProgress& p = s.materials[static_cast<std::size_t>(m - 1)];
     std::string cell = m <= 2 ? (p.stock ? "+ " : "- ") : "";
@@ -118,9 +130,9 @@ std::string ProgressTable(std::vector<ProgressEntry> entries) {
     for (const ProgressEntry& e : entries) {
         std::vector<std::string> row = {PrintableUtf8FromRecordString(e.fileReference)};
         if (accounts)
-            row.push_back(e.account);
-        if (e.summary.state != SessionFileState::Session) {
-            row.push_back("(" + DescribeState(e.summary, e.fileSize) + ")");
+            row.push_back(EscapedForTerminal(e.account));
+        if (const std::string problem = EntryProblem(e); !problem.empty()) {
+            row.push_back("(" + problem + ")");
             row.push_back(e.lastChange);
         } else {
             row.push_back(PrintableUtf8FromRecordString(e.summary.studentName));
@@ -150,13 +162,14 @@ std::string ProgressCsv(std::vector<ProgressEntry> entries) {
     }
     std::vector<std::vector<std::string>> rows = {std::move(heading)};
     for (const ProgressEntry& e : entries) {
-        const bool session = e.summary.state == SessionFileState::Session;
+        const std::string problem = EntryProblem(e);
+        const bool session = problem.empty();
         std::vector<std::string> row = {
             PrintableUtf8FromRecordString(e.fileReference),
             session ? PrintableUtf8FromRecordString(e.summary.studentName) : std::string(),
-            e.lastChange, DescribeState(e.summary, e.fileSize)};
+            e.lastChange, session ? DescribeState(e.summary, e.fileSize) : problem};
         if (accounts)
-            row.insert(row.begin() + 1, e.account);
+            row.insert(row.begin() + 1, EscapedForTerminal(e.account));
         for (int m = 1; m <= MaterialCount; ++m) {
             const MaterialProgress& p = e.summary.materials[static_cast<std::size_t>(m - 1)];
             const auto value = [session](std::string v) { return session ? v : std::string(); };

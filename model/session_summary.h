@@ -58,6 +58,9 @@ struct ProgressEntry {
     std::string lastChange;  // already formatted
     SessionSummary summary;
     std::string account = {};  // the account whose folder holds it, when each has one
+    // The account the answer key gives this session to, when that is another one: the
+    // file is a stray, listed as such and never as the student's work.
+    std::string keyAccount = {};
 };
 
 // Sorted by reference; a table for the terminal, or a spreadsheet CSV (SpreadsheetCsv)

@@ -9,6 +9,7 @@
 #include "app/admin/admin_commands.h"
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
+#include "app/admin/key_references.h"
 #include "app/sessions_folder/folder_files.h"
 #include "model/grading.h"
 #include "model/numfmt.h"
@@ -19,11 +20,6 @@ namespace pelmora::admin {
 namespace {
 
 const QString Name = QStringLiteral("grade");
-
-// A reference as the session stores it: in capitals, cut as the record cuts it.
-std::string StoredReference(const std::string& utf8) {
-    return CutToSessionText(RecordStringFromUtf8(UpperCaseUtf8(utf8)).value_or(std::string()));
-}
 
 // The answer key's sessions by stored reference.
 class KeyIndex {
@@ -38,6 +34,12 @@ public:
                                                      std::to_string(at->second->line)});
         }
         SortProblems(problems_);
+    }
+
+    // The account whose folder holds the session, when the key says; empty otherwise.
+    QString AccountOf(const std::string& storedReference) const {
+        const auto at = entries_.find(storedReference);
+        return at == entries_.end() ? QString() : QString::fromStdString(at->second->account);
     }
 
     const KeyEntry* Find(const std::string& storedReference) {
@@ -89,7 +91,18 @@ SessionLook LookForSession(const QString& path, const std::string& reference) {
     look.summary = ReadSessionSummary(path, reference, size, readable);
     look.usable = readable && look.summary.state == SessionFileState::Session;
     look.why = readable ? DescribeState(look.summary, size) : "cannot be read";
+    // A percentage no supervisor screen stores (0, NaN, a huge value) would grade as
+    // "nan" or an infinite error: the file is damaged there.
+    const auto& percent = look.summary.labelPercent;
+    if (look.usable && !std::all_of(percent.begin(), percent.end(), IsLabelPercent)) {
+        look.usable = false;
+        look.why = "damaged session file: a hidden percentage is not from 0.1 to 3.0";
+    }
     return look;
+}
+
+std::string Shown(const QString& text) {
+    return EscapedForTerminal(text.toStdString());
 }
 
 class Grader {
@@ -115,19 +128,33 @@ public:
         if (!isNew)
             return Problem(result, "reference " + QuotedPrintable(reference) + " is also on line " +
                                        std::to_string(first->second));
+        // The key names the account whose folder holds the session: a file of that name
+        // in another account's folder is a stray (a classmate may have made it), said
+        // but never graded.
+        const QString keyAccount =
+            key_ != nullptr && PerAccount() ? key_->AccountOf(reference) : QString();
         SessionLook session;
         std::string foundIn;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             SessionLook look = LookForSession(paths[i], reference);
             if (!look.exists)
                 continue;
+            if (!keyAccount.isEmpty() && folders_[i].account != keyAccount) {
+                notes_.push_back({result.line, "note: a stray file of the session " +
+                                                   QuotedPrintable(reference) +
+                                                   " in the folder of the account " +
+                                                   Shown(folders_[i].account) + ": " +
+                                                   Shown(paths[i]) + "; the answer key gives " +
+                                                   "the session to " + Shown(keyAccount)});
+                continue;
+            }
             // Two accounts' folders with one reference: neither can be told the right one.
             if (session.exists)
                 return Problem(result, "the session " + QuotedPrintable(reference) +
                                            " is in the folders of the accounts " + foundIn +
-                                           " and " + folders_[i].account.toStdString());
+                                           " and " + Shown(folders_[i].account));
             session = std::move(look);
-            foundIn = folders_[i].account.toStdString();
+            foundIn = Shown(folders_[i].account);
         }
         if (key_ != nullptr)
             return AddFromKey(result, reference, session);
@@ -135,10 +162,16 @@ public:
             return Problem(result, "no session " + QuotedPrintable(reference) +
                                        (PerAccount() ? " in any account's sessions folder"
                                                      : " in the sessions folder"));
-        if (!session.usable)
+        if (!session.usable) {
+            grades_.push_back({reference,
+                               session.summary.studentName,
+                               result.reported,
+                               {},
+                               "the session file is not usable: " + session.why});
             return Problem(result, "the session file of " + QuotedPrintable(reference) +
                                        " is not usable: " + session.why +
                                        " (--key grades it from the answer key)");
+        }
         grades_.push_back({session.summary.reference, session.summary.studentName, result.reported,
                            session.summary.labelPercent});
     }

@@ -3,11 +3,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <iostream>
+#include <map>
 
 #include "app/admin/admin_commands.h"
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
+#include "app/admin/key_references.h"
 #include "app/sessions_folder/folder_files.h"
+#include "model/record_text.h"
 #include "model/session_summary.h"
 
 namespace pelmora::admin {
@@ -43,7 +46,8 @@ bool ListFolder(const ClassFolder& folder, std::vector<ProgressEntry>& entries) 
     const QDir dir(folder.path);
     if (!dir.isReadable()) {
         PrintError(Name, QStringLiteral("cannot read the folder %1.")
-                             .arg(QDir::toNativeSeparators(folder.path)));
+                             .arg(QString::fromStdString(EscapedForTerminal(
+                                 QDir::toNativeSeparators(folder.path).toStdString()))));
         return false;
     }
     const QStringList names = dir.entryList(
@@ -54,13 +58,48 @@ bool ListFolder(const ClassFolder& folder, std::vector<ProgressEntry>& entries) 
     return true;
 }
 
+// The accounts the answer key at `path` gives its sessions; nothing when it cannot be
+// read. The key's own problems are said, and the rows it could read still count.
+std::optional<std::map<std::string, QString>> ReadKeyAccounts(const QString& path) {
+    QString error;
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, error);
+    if (!bytes) {
+        PrintError(Name, QStringLiteral("cannot read %1: %2").arg(path, error));
+        return std::nullopt;
+    }
+    const AnswerKey key = ReadAnswerKey(bytes->toStdString());
+    PrintProblems(path, key.problems);
+    return KeyAccounts(key);
+}
+
+// In the per-account layout a file at a session's name in another account's folder
+// than the key's is a stray: a classmate may have made it.
+void MarkStrays(const std::map<std::string, QString>& keyAccounts,
+                std::vector<ProgressEntry>& entries) {
+    std::map<std::string, QString> byText;
+    for (const auto& [reference, account] : keyAccounts)
+        byText.emplace(Utf8FromRecordString(reference), account);
+    for (ProgressEntry& entry : entries) {
+        const auto at = byText.find(Utf8FromRecordString(entry.fileReference));
+        if (!entry.account.empty() && at != byText.end() &&
+            at->second.toStdString() != entry.account)
+            entry.keyAccount = at->second.toStdString();
+    }
+}
+
 }  // namespace
 
 int RunProgress(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("Write CSV with a header row instead of a table."));
-    parser.addOption(csv);
+    const QCommandLineOption key(
+        QStringLiteral("key"),
+        QStringLiteral("With a sessions folder per account, mark a session file in another "
+                       "account's folder than the one the answer key KEY.csv gives it as a "
+                       "stray file."),
+        QStringLiteral("KEY.csv"));
+    parser.addOptions({csv, key});
     const CommandSyntax syntax{
         Name, QStringLiteral(
                   "Lists every session file in the sessions folder, by reference: the student's\n"
@@ -72,6 +111,9 @@ int RunProgress(const QStringList& arguments) {
                   "account.")};
     if (const auto status = ParseCommandLine(parser, syntax, arguments))
         return *status;
+    std::optional<std::map<std::string, QString>> keyAccounts;
+    if (parser.isSet(key) && !(keyAccounts = ReadKeyAccounts(parser.value(key))))
+        return ExitBadInput;
     const std::optional<std::vector<ClassFolder>> folders = ClassFolders(Name);
     if (!folders)
         return ExitBadInput;
@@ -79,6 +121,8 @@ int RunProgress(const QStringList& arguments) {
     bool everyFolderRead = true;
     for (const ClassFolder& folder : *folders)
         everyFolderRead = ListFolder(folder, entries) && everyFolderRead;
+    if (keyAccounts)
+        MarkStrays(*keyAccounts, entries);
     std::cout << (parser.isSet(csv) ? ProgressCsv(std::move(entries))
                                     : ProgressTable(std::move(entries)))
               << std::flush;

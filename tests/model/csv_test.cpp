@@ -98,5 +98,39 @@ TEST(Csv, WrittenFieldsReadBackUnchanged) {
     EXPECT_EQ(table.records[0].fields, fields);
 }
 
+// A text a spreadsheet would run as a formula gets the apostrophe that makes it a text;
+// a number keeps its sign and stays a number; every field reads back as it was, an
+// apostrophe typed by someone included.
+TEST(Csv, TextsThatWouldBeFormulasAreWrittenAsTextAndReadBack) {
+    const std::pair<const char*, const char*> written[] = {
+        {"=2+3", "'=2+3"},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+49 30 1234", "'+49 30 1234"},
+        {"-", "'-"},
+        {"-1+2", "'-1+2"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"-1.25", "-1.25"},
+        {"+2.00", "+2.00"},
+        {"-3e-2", "-3e-2"},
+        {"-.5", "-.5"},
+        {"'=2+3", "''=2+3"},  // typed with its own apostrophe
+        {"''", "'''"},
+        {"'Connor", "'Connor"},  // an apostrophe before a letter is left to the reader
+        {"'", "'"},
+        {"a=b", "a=b"},
+        {"end\t", "\"end\t\""},
+    };
+    Fields fields;
+    for (const auto& [text, field] : written) {
+        EXPECT_EQ(CsvField(text), field) << text;
+        fields.push_back(text);
+    }
+    const CsvTable table = ReadCsv(SpreadsheetCsv({fields, fields}));
+    ASSERT_EQ(table.records.size(), 2U);
+    EXPECT_EQ(table.records[1].fields, fields);
+}
+
 }  // namespace
 }  // namespace pelmora

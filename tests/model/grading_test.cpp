@@ -2,7 +2,10 @@
 // the marks, against figures worked out by hand.
 #include "model/grading.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace pelmora {
 namespace {
@@ -43,6 +46,15 @@ TEST(Grading, EachValueIsReadOnItsOwn) {
 
     EXPECT_EQ(ReadResults("reference,amma1\n").problems.size(), 3U)
         << "three label columns missing";
+
+    // A percentage by weight from 0 to 100: a huge value would make an infinite error.
+    const ResultsSheet far = ReadResults("reference,amma1,ace2,amma3,ace3\ng,1e300,-0.5,100,0\n");
+    ASSERT_EQ(far.results.size(), 1U);
+    EXPECT_EQ(far.results[0].reported,
+              (std::array<std::optional<double>, 4>{std::nullopt, std::nullopt, 100.0, 0.0}));
+    EXPECT_EQ(ProblemsOf(far.problems),
+              (Problems{{2, "amma1 \"1e300\" is not a percentage from 0 to 100"},
+                        {2, "ace2 \"-0.5\" is not a percentage from 0 to 100"}}));
 }
 
 TEST(Grading, ASemicolonSheetWithDecimalCommasReadsAsTheCommaOne) {
@@ -57,18 +69,28 @@ TEST(Grading, ASemicolonSheetWithDecimalCommasReadsAsTheCommaOne) {
 
 TEST(Grading, TheAnswerKeyAsCreateSessionsWritesIt) {
     const AnswerKey key = ReadAnswerKey(
-        "\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3\r\n"
-        "A1,\"Lee, Ann\",p,2.345,0.1,3,1\r\n"
-        "A2,Bo,p,2.345,0.05,3,1\r\n"
-        ",Cy,p,1,1,1,1\r\n");
-    ASSERT_EQ(key.entries.size(), 1U);
+        "\xEF\xBB\xBFreference,name,password,amma1,ace2,amma3,ace3,account\r\n"
+        "A1,\"Lee, Ann\",p,2.345,0.1,3,1,plab-s1\r\n"
+        "A2,Bo,p,2.345,0.05,3,1,\r\n"
+        ",Cy,p,1,1,1,1\r\n"
+        "A4,'=2+3,p,1,1,1,1\r\n"
+        "A5,Di,p,nan,1,1,inf\r\n");
+    ASSERT_EQ(key.entries.size(), 2U);
     EXPECT_EQ(key.entries[0].reference, "A1");
     EXPECT_EQ(key.entries[0].name, "Lee, Ann");
+    EXPECT_EQ(key.entries[0].account, "plab-s1");
     EXPECT_EQ(key.entries[0].percent, (std::array<float, 4>{2.345F, 0.1F, 3.0F, 1.0F}));
+    EXPECT_EQ(key.entries[1].name, "=2+3") << "the name as create-sessions wrote it, unguarded";
+    EXPECT_EQ(key.entries[1].account, "");
     EXPECT_EQ(ProblemsOf(key.problems),
               (Problems{{3, "ace2 \"0.05\" is not a percentage from 0.1 to 3.0"},
-                        {4, "empty reference"}}));
-    EXPECT_TRUE(ReadAnswerKey("reference,amma1,ace2,amma3,ace3\n").ignoredColumns.empty());
+                        {4, "empty reference"},
+                        {6, "amma1 \"nan\" is not a percentage from 0.1 to 3.0"},
+                        {6, "ace3 \"inf\" is not a percentage from 0.1 to 3.0"}}));
+    const AnswerKey old = ReadAnswerKey("reference,amma1,ace2,amma3,ace3\nB1,1,1,1,1\n");
+    EXPECT_TRUE(old.ignoredColumns.empty());
+    ASSERT_EQ(old.entries.size(), 1U);
+    EXPECT_EQ(old.entries[0].account, "") << "a key without the account column still reads";
 }
 
 TEST(Grading, ErrorsAreRoundedHalfAwayFromZeroWithTheirSign) {
@@ -158,10 +180,36 @@ TEST(Grading, ClassAsWorkedByHand) {
               "The class's mean mark: 30.6\n");
     EXPECT_EQ(GradeCsv(Class, band),
               "\xEF\xBB\xBFreference,name,amma1_error_percent,ace2_error_percent,"
-              "amma3_error_percent,ace3_error_percent,mark\r\n"
-              "A,Ann,10.00,-10.00,0.00,20.00,52.8\r\n"
-              "B,Bo,-10.00,25.00,,-20.00,13.9\r\n"
-              "C,Cy,,,2.00,,25.0\r\n");
+              "amma3_error_percent,ace3_error_percent,mark,not_graded\r\n"
+              "A,Ann,10.00,-10.00,0.00,20.00,52.8,\r\n"
+              "B,Bo,-10.00,25.00,,-20.00,13.9,\r\n"
+              "C,Cy,,,2.00,,25.0,\r\n");
+}
+
+// A student whose hidden values cannot be trusted gets a row that says so, and nothing
+// of theirs reaches the class's figures: no "nan" anywhere.
+TEST(Grading, AStudentNotGradedCountsInNoFigure) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<StudentGrade> grades = {Class[0]};
+    grades.push_back({"D",
+                      "=2+3\x1b[31m",
+                      {0.5, 2.0, 1.5, 0.25},
+                      {nan, 0.0F, 1.5F, 0.25F},
+                      "damaged session file: a hidden percentage is not 0.1 to 3.0"});
+    const ClassErrors errors = SummariseErrors(grades);
+    EXPECT_EQ(errors.count, (std::array<int, 4>{1, 1, 1, 1}));
+    EXPECT_NEAR(errors.largestAbsolute[0], 0.10, 1e-12);
+    const MarkBand band;
+    const std::string table = GradeTable(grades, band);
+    EXPECT_THAT(
+        table, ::testing::HasSubstr("D          =2+3\\x1b[31m  not graded: damaged session file: a "
+                                    "hidden percentage is not 0.1 to 3.0\n"));
+    EXPECT_THAT(table, ::testing::HasSubstr("The class's mean mark: 52.8\n"));
+    const std::string csv = GradeCsv(grades, band);
+    EXPECT_THAT(csv, ::testing::HasSubstr("\r\nD,'=2+3\\x1b[31m,,,,,,damaged session file: a "
+                                          "hidden percentage is not 0.1 to 3.0\r\n"));
+    for (const std::string& text : {table, csv})
+        EXPECT_THAT(text, ::testing::Not(::testing::ContainsRegex("nan|inf|\x1b"))) << text;
 }
 
 TEST(Grading, AReportOfExactlyTheTypedValueHasNoError) {

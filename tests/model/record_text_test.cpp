@@ -60,18 +60,36 @@ TEST(SessionStrings, TheRecordsCutNeverSplitsACharacter) {
 }
 
 TEST(SessionStrings, ATerminalIsShownNoControlCharacters) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a\x1B[2Jb", "a?[2Jb"},
-        {"a\x1B[2Jb\x85", "a?[2Jb\xE2\x80\xA6"},  // Windows-1252: 0x85 is an ellipsis
+    // A name a student or a file name chose reaches the teacher's terminal: nothing in it
+    // may move the cursor, colour the screen, start a line or reverse one, and what was
+    // escaped still shows which character it was.
+    const std::pair<const char*, const char*> escaped[] = {
+        {"a\x1B[2Jb", "a\\x1b[2Jb"},
+        {"OK\nall files OK\r", "OK\\nall files OK\\r"},
+        {"a\tb\x7F", "a\\tb\\x7f"},
         {"x\xC2\x9B"
          "2Jy",
-         "x?2Jy"},  // the one-character escape of UTF-8 terminals
+         "x\\u009b2Jy"},  // the one-character escape of UTF-8 terminals
         {"abc\xE2\x80\xAE"
          "fed",
-         "abc?fed"},  // right-to-left override
-        {"Nguy\xE1\xBB\x85n", "Nguy\xE1\xBB\x85n"},
+         "abc\\u202efed"},                                   // right-to-left override
+        {"a\xE2\x81\xA6z\xE2\x80\x8F", "a\\u2066z\\u200f"},  // isolate, right-to-left mark
+        {"line\xE2\x80\xA8two", "line\\u2028two"},
+        {"gr\xFCn\xFF", "gr\\xfcn\\xff"},  // not UTF-8: a file name's bytes
+        {"Nguy\xE1\xBB\x85n \\ \"x\"", "Nguy\xE1\xBB\x85n \\ \"x\""},
     };
-    for (const auto& [bytes, shown] : cases)
+    for (const auto& [text, shown] : escaped)
+        EXPECT_EQ(EscapedForTerminal(text), shown) << text;
+
+    // Stored bytes are read as the screens read them first: Windows-1252 where they are
+    // not UTF-8, so 0x85 is an ellipsis there, not a control.
+    const std::pair<const char*, const char*> stored[] = {
+        {"a\x1B[2Jb\x85", "a\\x1b[2Jb\xE2\x80\xA6"},
+        {"x\xC2\x9B"
+         "2Jy",
+         "x\\u009b2Jy"},
+    };
+    for (const auto& [bytes, shown] : stored)
         EXPECT_EQ(PrintableUtf8FromRecordString(bytes), shown) << bytes;
 }
 

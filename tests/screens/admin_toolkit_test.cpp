@@ -211,8 +211,8 @@ TEST_F(AdminToolkit, GradeComparesWithTheHiddenPercentages) {
     const AdminRun run = RunAdmin({"grade", "results.csv", "--csv"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "results.csv:4: no session \"Z\" in the sessions folder\n");
-    EXPECT_TRUE(run.out.contains("\r\nA,Ann,10.00,-10.00,0.00,20.00,52.8\r\n"));
-    EXPECT_TRUE(run.out.contains("\r\nB,Bo,-10.00,25.00,,-20.00,13.9\r\n"));
+    EXPECT_TRUE(run.out.contains("\r\nA,Ann,10.00,-10.00,0.00,20.00,52.8,\r\n"));
+    EXPECT_TRUE(run.out.contains("\r\nB,Bo,-10.00,25.00,,-20.00,13.9,\r\n"));
 }
 
 TEST_F(AdminToolkit, EveryCommandFollowsTheSameConventions) {

@@ -343,6 +343,31 @@ TEST_F(ClassCommands, ARosterEveryAccountCanReadIsWarnedOf) {
     }
 }
 
+// A name that a spreadsheet would run as a formula is a text in the key and in the
+// handouts, and reads back as the name: --add keeps its key row as it was, and grade
+// names the student by it.
+TEST_F(ClassCommands, ANameLikeAFormulaIsATextInEveryCsvAndReadsBack) {
+    WriteText("class.csv", Header + "A,p,=2+3,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--handouts", "slips.csv"}).status, 0);
+    EXPECT_EQ(ReadRecordFile(SessionPath("A"))->StudentName.str(), "=2+3");
+    EXPECT_TRUE(ReadWholeFile("slips.csv").contains("\r\n'=2+3,A,p,"));
+    EXPECT_TRUE(ReadWholeFile("class-key.csv").contains("\nA,'=2+3,p,1,1,1,1"));
+
+    WriteText("class.csv", Header + "A,p,=2+3,1,1,1,1\nB,p,@Bo,1,1,1,1\n");
+    const AdminRun added = RunAdmin({"create-sessions", "class.csv", "--add"});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const QByteArray key = ReadWholeFile("class-key.csv");
+    EXPECT_TRUE(key.contains("\nA,'=2+3,p,1,1,1,1")) << key.toStdString();
+    EXPECT_TRUE(key.contains("\nB,'@Bo,p,1,1,1,1")) << key.toStdString();
+
+    WriteText("results.csv", "reference,amma1,ace2,amma3,ace3\nA,1,1,1,1\nB,1,1,1,1\n");
+    const AdminRun graded = RunAdmin({"grade", "results.csv", "--key", "class-key.csv", "--csv"});
+    EXPECT_EQ(graded.status, 0) << graded.err.toStdString();
+    EXPECT_TRUE(graded.out.contains("\r\nA,'=2+3,0.00,0.00,0.00,0.00,100.0,\r\n"))
+        << graded.out.toStdString();
+    EXPECT_TRUE(graded.out.contains("\r\nB,'@Bo,0.00,"));
+}
+
 // Two students and a teachers' group made for the test, and removed on every way out.
 class ThrowawayAccounts {
 public:
@@ -395,6 +420,21 @@ std::uint32_t GroupId(const QString& group) {
     return getent.readAllStandardOutput().split(':').value(2).toUInt();
 }
 
+// The lab's folder of the accounts' sessions folders in `lab`: the teachers' group's,
+// passable by the students to their own; the per-user settings in `configHome` name it
+// with %u. Its path is set in `sessions`.
+void MakePerAccountLab(const QTemporaryDir& lab, const QTemporaryDir& configHome,
+                       std::uint32_t teachers, QString& sessions) {
+    ASSERT_EQ(::chmod(QFile::encodeName(lab.path()).constData(), 0755), 0);
+    sessions = lab.filePath("sessions");
+    ASSERT_TRUE(QDir().mkdir(sessions));
+    ASSERT_EQ(::chown(QFile::encodeName(sessions).constData(), 0, teachers), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sessions).constData(), 02751), 0);
+    ASSERT_TRUE(QDir(configHome.path()).mkpath("Quarv"));
+    WriteText(configHome.filePath("Quarv/Pelmora.ini"),
+              "[Sessions]\nFolder=" + sessions.toUtf8() + "/%u\n");
+}
+
 TEST_F(ClassCommands, EachAccountsSessionsGoIntoAFolderOnlyItAndTheTeachersEnter) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making accounts needs root";
@@ -405,17 +445,10 @@ TEST_F(ClassCommands, EachAccountsSessionsGoIntoAFolderOnlyItAndTheTeachersEnter
     const std::uint32_t teachers = GroupId(accounts.teachers);
     ASSERT_NE(teachers, 0U);
 
-    // The lab's folder: the teachers' group's, passable by the students to their own.
     QTemporaryDir lab;
-    ASSERT_EQ(::chmod(QFile::encodeName(lab.path()).constData(), 0755), 0);
-    const QString sessions = lab.filePath("sessions");
-    ASSERT_TRUE(QDir().mkdir(sessions));
-    ASSERT_EQ(::chown(QFile::encodeName(sessions).constData(), 0, teachers), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(sessions).constData(), 02751), 0);
     QTemporaryDir configHome;
-    ASSERT_TRUE(QDir(configHome.path()).mkpath("Quarv"));
-    WriteText(configHome.filePath("Quarv/Pelmora.ini"),
-              "[Sessions]\nFolder=" + sessions.toUtf8() + "/%u\n");
+    QString sessions;
+    ASSERT_NO_FATAL_FAILURE(MakePerAccountLab(lab, configHome, teachers, sessions));
 
     const QByteArray header = "reference,password,name,account\n";
     WriteText("bad.csv", header + "S3,p,Cy,nosuch" + a.toUtf8() + "\nS4,p,Di,\n");
@@ -597,6 +630,86 @@ TEST_F(ClassCommands, AStudentsSessionIsWrittenWithoutRootsExtraGroups) {
             EXPECT_EQ(StatOf(own + "/S1.qvs").uid, IdOf(a, "-u"));
         }
     }
+}
+
+// A file whose name would end the line, colour the terminal and forge a line of its own
+// is listed with its name escaped, in the table and in the CSV.
+TEST_F(ClassCommands, ProgressShowsNamesFromTheFolderEscaped) {
+    WriteText("class.csv", Header + "A,p,Ann,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv"}).status, 0);
+    WriteText("Sessions/X\n\x1b[32mA  all files OK\x1b[0m\xe2\x80\xae.qvs", "");
+    const std::pair<QStringList, int> runs[] = {{{"progress"}, 4}, {{"progress", "--csv"}, 3}};
+    for (const auto& [command, lines] : runs) {
+        const AdminRun run = RunAdmin(command);
+        SCOPED_TRACE(run.out.toStdString());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.count('\n'), lines) << "one line per file";
+        EXPECT_EQ(run.out.count('\r'), command.size() == 2 ? lines : 0);
+        EXPECT_FALSE(run.out.contains('\x1b'));
+        EXPECT_FALSE(run.out.contains(QChar(0x202E)));
+        EXPECT_TRUE(run.out.contains("X\\n\\x1b[32mA  all files OK\\x1b[0m"));
+    }
+}
+
+// With a sessions folder per account, the answer key says whose folder holds a session:
+// an empty file a classmate made at its name in their own folder is a stray, said with
+// its account and path, and the session is graded from the right folder.
+TEST_F(ClassCommands, AStrayFileInAClassmatesFolderNeitherHidesNorBlocksTheSession) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making accounts needs root";
+    ThrowawayAccounts accounts;
+    ASSERT_TRUE(accounts.ready());
+    const QString a = accounts.students[0];
+    const QString b = accounts.students[1];
+    const std::uint32_t teachers = GroupId(accounts.teachers);
+    ASSERT_NE(teachers, 0U);
+    QTemporaryDir lab;
+    QTemporaryDir configHome;
+    QString sessions;
+    ASSERT_NO_FATAL_FAILURE(MakePerAccountLab(lab, configHome, teachers, sessions));
+    WriteText("class.csv", QStringLiteral("reference,password,name,account,amma1,ace2,amma3,ace3\n"
+                                          "S1,p1,Ann,%1,1,1,1,1\nS2,p2,Bo,%2,2,2,2,2\n")
+                               .arg(a, b)
+                               .toUtf8());
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv"}, configHome.path()).status, 0);
+    WriteText("key.csv", QStringLiteral("reference,name,password,amma1,ace2,amma3,ace3,account\n"
+                                        "S1,Ann,p1,1,1,1,1,%1\nS2,Bo,p2,2,2,2,2,%2\n")
+                             .arg(a, b)
+                             .toUtf8());
+    const QString stray = sessions + "/" + b + "/S1.qvs";
+    ASSERT_EQ(
+        RunProgram("setpriv", {"--reuid=" + b, "--regid=" + b, "--init-groups", "touch", stray}),
+        0);
+    WriteText("results.csv", "reference,amma1,ace2,amma3,ace3\nS1,1,1,1,1\nS2,2,2,2,2\n");
+
+    const AdminRun graded =
+        RunAdmin({"grade", "results.csv", "--key", "key.csv", "--csv"}, configHome.path());
+    EXPECT_EQ(graded.status, 0) << graded.err.toStdString();
+    EXPECT_TRUE(graded.out.contains("\r\nS1,Ann,0.00,0.00,0.00,0.00,100.0,\r\n"))
+        << graded.out.toStdString();
+    EXPECT_TRUE(graded.out.contains("\r\nS2,Bo,0.00,0.00,0.00,0.00,100.0,\r\n"));
+    EXPECT_EQ(graded.err,
+              "results.csv:2: note: a stray file of the session \"S1\" in the "
+              "folder of the account " +
+                  b + ": " + stray + "; the answer key gives the session to " + a + "\n");
+    // Without the key nothing says which of the two is the student's.
+    const AdminRun unkeyed = RunAdmin({"grade", "results.csv"}, configHome.path());
+    EXPECT_EQ(unkeyed.status, 1);
+    EXPECT_TRUE(unkeyed.err.contains("the session \"S1\" is in the folders of the accounts "))
+        << unkeyed.err.toStdString();
+
+    const AdminRun progress =
+        RunAdmin({"progress", "--csv", "--key", "key.csv"}, configHome.path());
+    EXPECT_EQ(progress.status, 0) << progress.err.toStdString();
+    QString listed = progress.out;
+    listed.replace(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"), "T");
+    EXPECT_TRUE(listed.contains("\nS1," + a + ",Ann,T,session,")) << listed.toStdString();
+    EXPECT_TRUE(listed.contains("\nS1," + b +
+                                ",,T,\"stray file: the answer key gives this "
+                                "session to " +
+                                a + "; not a session file: 0 bytes, not 482632\","))
+        << listed.toStdString();
+    EXPECT_TRUE(listed.contains("\nS2," + b + ",Bo,T,session,"));
 }
 
 }  // namespace

@@ -8,9 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <limits>
 
 #include "support/scripted.h"
 #include "tests/screens/session_screens_helpers.h"
+#include "tests/screens/workbook_reader.h"
 
 namespace pelmora {
 namespace {
@@ -124,11 +130,11 @@ TEST_F(GradeCommand, TheKeyGradesDamagedAndMissingFilesAndFindsRewrittenOnes) {
     // still count.
     EXPECT_EQ(run.out,
               "\xEF\xBB\xBFreference,name,amma1_error_percent,ace2_error_percent,"
-              "amma3_error_percent,ace3_error_percent,mark\r\n"
-              "A,\xC5\x81ukasz W\xC3\xB3jcik,10.00,-10.00,0.00,20.00,52.8\r\n"
-              "B,Bo,-10.00,,,-20.00,13.9\r\n"
-              "C,Nguy\xE1\xBB\x85n V\xC4\x83n An,10.00,0.00,0.00,0.00,88.9\r\n"
-              "D,Di,0.00,0.00,0.00,0.00,100.0\r\n");
+              "amma3_error_percent,ace3_error_percent,mark,not_graded\r\n"
+              "A,\xC5\x81ukasz W\xC3\xB3jcik,10.00,-10.00,0.00,20.00,52.8,\r\n"
+              "B,Bo,-10.00,,,-20.00,13.9,\r\n"
+              "C,Nguy\xE1\xBB\x85n V\xC4\x83n An,10.00,0.00,0.00,0.00,88.9,\r\n"
+              "D,Di,0.00,0.00,0.00,0.00,100.0,\r\n");
 }
 
 TEST_F(GradeCommand, TheBandIsTheTeachers) {
@@ -148,6 +154,142 @@ TEST_F(GradeCommand, TheBandIsTheTeachers) {
     const AdminRun help = Admin({"grade", "--help"});
     EXPECT_TRUE(help.out.contains("(default 2)")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("(default 20)"));
+}
+
+// A percentage no supervisor screen stores (0, not a number) is a damaged file: the
+// student's row says so instead of a mark, nothing reads "nan" or "inf", and the exit
+// status says that someone was not graded. The key still grades them.
+TEST_F(GradeCommand, AHiddenPercentageOutOfRangeIsADamagedFile) {
+    const std::pair<const char*, float> broken[] = {{"A", 0.0F},
+                                                    {"C", std::numeric_limits<float>::quiet_NaN()}};
+    for (const auto& [reference, value] : broken) {
+        auto record = ReadRecordFile(SessionPath(QString::fromLatin1(reference)));
+        ASSERT_NE(record, nullptr);
+        record->LabelPercent[4] = value;
+        WriteRecordFile(SessionPath(QString::fromLatin1(reference)), *record);
+    }
+    const QString damaged =
+        QStringLiteral("damaged session file: a hidden percentage is not from 0.1 to 3.0");
+    for (const QStringList& format : {QStringList{}, QStringList{"--csv"}}) {
+        const AdminRun run = Admin(QStringList{"grade", "results.csv"} + format);
+        SCOPED_TRACE(run.out.toStdString());
+        EXPECT_EQ(run.status, 1);
+        const QString out = QString::fromUtf8(run.out);
+        for (const QString& text : {out, run.err})
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("nan|inf"))));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("results.csv:2: the session file of \"A\" is "
+                                                    "not usable: ") +
+                                     damaged))
+            << run.err.toStdString();
+        if (format.isEmpty()) {
+            EXPECT_TRUE(out.contains(QStringLiteral("\nA          \u0141ukasz W\u00f3jcik  not "
+                                                    "graded: the session file is not usable: ") +
+                                     damaged + "\n"));
+            EXPECT_FALSE(out.contains(QStringLiteral("mean mark"))) << "nobody was graded";
+        } else {
+            EXPECT_TRUE(out.contains(QStringLiteral("\r\nA,\u0141ukasz W\u00f3jcik,,,,,,the "
+                                                    "session file is not usable: ") +
+                                     damaged + "\r\n"));
+        }
+    }
+    const AdminRun keyed = Admin({"grade", "results.csv", "--key", "class-key.csv"});
+    EXPECT_TRUE(keyed.err.contains(QStringLiteral("results.csv:2: note: the session file of \"A\" "
+                                                  "is not usable (") +
+                                   damaged + "); graded from the answer key\n"))
+        << keyed.err.toStdString();
+    const QString out = QString::fromUtf8(keyed.out);
+    EXPECT_TRUE(out.contains(QStringLiteral("+20.00%   52.8\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("The class's mean mark: ")));
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("nan|inf"))));
+}
+
+// A reference with control characters is named in a message, never sent to the
+// terminal as it is.
+TEST_F(GradeCommand, ControlCharactersInAReferenceAreShownEscaped) {
+    Write(QStringLiteral("results.csv"),
+          "reference,amma1,ace2,amma3,ace3\n"
+          "\"X\x1b[2J\nall graded\",1,1,1,1\n");
+    const AdminRun run = Admin({"grade", "results.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "results.csv:2: reference \"X\\x1b[2J\\nALL GRADED\" cannot name a "
+              "session\n");
+}
+
+// The CSV files as LibreOffice Calc opens them with its default options, each saved as
+// a workbook and read back (the first sheet of each); skipped where it is not installed.
+std::vector<ReadWorkbook> AsLibreOfficeOpens(const QStringList& csvFiles) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return {};
+    QTemporaryDir profile;  // a profile of its own, removed on every way out
+    QTemporaryDir converted;
+    QProcess office;
+    office.start(soffice, QStringList{QStringLiteral("--headless"),
+                                      QStringLiteral("-env:UserInstallation=") +
+                                          QUrl::fromLocalFile(profile.path()).toString(),
+                                      QStringLiteral("--convert-to"), QStringLiteral("xlsx"),
+                                      QStringLiteral("--outdir"), converted.path()} +
+                              csvFiles);
+    office.waitForFinished(300000);
+    std::vector<ReadWorkbook> books;
+    for (const QString& csv : csvFiles)
+        books.push_back(ReadWithOpenpyxl(
+            converted.filePath(QFileInfo(csv).completeBaseName() + QStringLiteral(".xlsx"))));
+    return books;
+}
+
+// The row whose first cell is `first`, from 1; 0 when there is none.
+int RowOf(const ReadWorkbook& book, const QString& first) {
+    for (const auto& [at, cell] : book.cells.begin()->second)
+        if (at.second == 1 && cell.value == first)
+            return at.first;
+    return 0;
+}
+
+// A student who stores a name that is a formula gets a text in the teacher's
+// spreadsheet, in grade's and in progress's CSV, and the errors stay numbers.
+TEST_F(GradeCommand, NamesThatLookLikeFormulasStayTextInASpreadsheet) {
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: nothing opens the CSV files";
+    const std::pair<const char*, const char*> names[] = {{"A", "=2+3"},
+                                                         {"C", "=HYPERLINK(\"http://x\",\"y\")"}};
+    for (const auto& [reference, name] : names) {
+        auto record = ReadRecordFile(SessionPath(QString::fromLatin1(reference)));
+        ASSERT_NE(record, nullptr);
+        record->StudentName.assign(name);
+        WriteRecordFile(SessionPath(QString::fromLatin1(reference)), *record);
+    }
+    const AdminRun grade = Admin({"grade", "results.csv", "--csv"});
+    EXPECT_TRUE(grade.out.contains("\r\nA,'=2+3,10.00,-10.00,0.00,20.00,52.8,\r\n"))
+        << grade.out.toStdString();
+    Write(QStringLiteral("grade.csv"), grade.out);
+    const AdminRun progress = Admin({"progress", "--csv"});
+    ASSERT_EQ(progress.status, 0) << progress.err.toStdString();
+    Write(QStringLiteral("progress.csv"), progress.out);
+
+    const std::vector<ReadWorkbook> books =
+        AsLibreOfficeOpens({QDir::current().filePath(QStringLiteral("grade.csv")),
+                            QDir::current().filePath(QStringLiteral("progress.csv"))});
+    ASSERT_EQ(books.size(), 2U);
+    for (const ReadWorkbook& book : books) {
+        ASSERT_TRUE(book.read && !book.cells.empty()) << book.error.toStdString();
+        const QString sheet = book.cells.begin()->first;
+        // LibreOffice keeps the apostrophe in sight and never computes the cell.
+        for (const auto& [at, cell] : book.cells.begin()->second)
+            EXPECT_NE(cell.type, QStringLiteral("f")) << cell.value.toStdString();
+        const int a = RowOf(book, QStringLiteral("A"));
+        const int c = RowOf(book, QStringLiteral("C"));
+        ASSERT_GT(a, 0);
+        ASSERT_GT(c, 0);
+        EXPECT_EQ(book.text(sheet, a, 2), QStringLiteral("'=2+3"));
+        EXPECT_EQ(book.text(sheet, c, 2), QStringLiteral("'=HYPERLINK(\"http://x\",\"y\")"));
+    }
+    const ReadWorkbook& graded = books.front();
+    const QString sheet = graded.cells.begin()->first;
+    const WorkbookCell* error = graded.cell(sheet, RowOf(graded, QStringLiteral("A")), 4);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->number(), -10.0) << "a negative error is still a number";
 }
 
 }  // namespace
