@@ -190,6 +190,8 @@ SaveResult SaveNewFile(const QString& path) {
     const std::optional<Written> done = OnFolder<Written>([path, image] {
         Written result;
         result.written = ReplaceFolderFile(path, image, FileSharing::Group).has_value();
+        if (result.written)
+            RemoveStoppedWrites(path);
         result.folder = IdentifyFolder(FolderOf(path));
         return result;
     });

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -410,6 +412,31 @@ QStringList NamesIn(const QString& folder, const QString& prefix, const QString&
             name.size() > prefix.size() + suffix.size())
             names << name;
     return names;
+}
+
+QString TemporaryFileFor(const QString& name) {
+    // mkstemp's six letters and digits; RandomTag's 32 hexadecimal digits.
+    static const QRegularExpression temporary(
+        QStringLiteral("^\\.(.+)\\.(?:[A-Za-z0-9]{6}|[0-9a-f]{32}\\.new)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = temporary.match(name);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+std::vector<StoppedWrite> StoppedWritesIn(const QString& folder, const QString& writtenFor) {
+    const qint64 before = QDateTime::currentSecsSinceEpoch() - StoppedWriteAge.count();
+    const QString prefix = QLatin1Char('.') + writtenFor;
+    std::vector<StoppedWrite> found;
+    for (const QString& name : NamesIn(folder, prefix, QString())) {
+        const QString target = TemporaryFileFor(name);
+        if (target.isEmpty() || (!writtenFor.isEmpty() && target != writtenFor))
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        const FolderEntry entry = LookAt(path);
+        if (entry.kind == FolderEntry::Regular && entry.identity.modifiedSeconds < before)
+            found.push_back({path, target, entry});
+    }
+    return found;
 }
 
 bool ClearNonRegular(const QString& path) {

@@ -19,9 +19,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace pelmora {
 
@@ -124,6 +126,26 @@ bool RewriteInPlace(const QString& path, const std::function<bool(const QByteArr
 
 // The names in `folder` that begin with `prefix` and end with `suffix`, hidden ones too.
 QStringList NamesIn(const QString& folder, const QString& prefix, const QString& suffix);
+
+// The name of the file a temporary file was being written for, when `name` is one that
+// ReplaceFolderFile (".NAME.XXXXXX") or PublishFile (".NAME.<tag>.new") makes beside
+// it; empty for any other name. A program stopped while it writes leaves one behind.
+QString TemporaryFileFor(const QString& name);
+
+// A write that has changed nothing in a minute is not under way any more: what it left
+// is only in the way.
+inline constexpr std::chrono::seconds StoppedWriteAge{60};
+
+// The temporary files in `folder` that writes which stopped left behind: regular files
+// (a link or anything else at such a name is no write's) that TemporaryFileFor names
+// and that did not change for longer than StoppedWriteAge. `writtenFor`: those of that
+// file name alone.
+struct StoppedWrite {
+    QString path;
+    QString writtenFor;  // the file name it was written for
+    FolderEntry entry;
+};
+std::vector<StoppedWrite> StoppedWritesIn(const QString& folder, const QString& writtenFor = {});
 
 // Removes a link, pipe, device, socket or empty folder standing at `path`, so that a
 // file can be made there; a regular file is left alone. True when no such thing is left.

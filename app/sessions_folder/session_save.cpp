@@ -115,6 +115,12 @@ SaveOutcome Swap(const OpenSessionFile& file, const QByteArray& image,
 
 }  // namespace
 
+void RemoveStoppedWrites(const QString& sessionPath) {
+    const QFileInfo info(sessionPath);
+    for (const StoppedWrite& stopped : StoppedWritesIn(info.absolutePath(), info.fileName()))
+        RemoveFile(stopped.path);
+}
+
 bool OpenSessionFile::Accepts(const ContentDigest& digest) const {
     return std::find(accepted.begin(), accepted.end(), digest) != accepted.end();
 }
@@ -171,6 +177,7 @@ SaveOutcome SaveOverSession(OpenSessionFile& file, const QByteArray& image,
         const SaveOutcome swapped = Swap(file, image, found, lock, interfered);
         if (swapped == SaveOutcome::Saved) {
             file.accepted = {DigestOf(image)};
+            RemoveStoppedWrites(file.path);
             return repaired ? SaveOutcome::Repaired : SaveOutcome::Saved;
         }
         if (!interfered || round == 1)

@@ -55,9 +55,16 @@ struct OpenSessionFile {
 
 // Replaces the session file by `image` as the steps above say. `lock` tells whose the
 // session's lock is at each look. On Saved and Repaired `file.accepted` holds the new
-// image's digest alone.
+// image's digest alone, and RemoveStoppedWrites has cleared what stopped writes of the
+// session left.
 SaveOutcome SaveOverSession(OpenSessionFile& file, const QByteArray& image,
                             const std::function<LockState()>& lock);
+
+// Removes the temporary files that writes of the session which stopped (a program
+// killed while it saved) left beside `sessionPath`: half a megabyte each, which nothing
+// else shows. Regular files untouched for a minute alone (StoppedWritesIn); unlink
+// removes a name and never follows a link.
+void RemoveStoppedWrites(const QString& sessionPath);
 
 // Settles what saves that never finished left beside `sessionPath`, for a program that
 // holds the session's lock. True when a file was put back at the session's name.

@@ -1,5 +1,6 @@
 #include "app/settings/sessions_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,28 +28,52 @@ QString AccountName() {
     return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
 
+// Asked for the account the program runs as, which may differ from the one that
+// started it.
+bool MayEnter(const QString& folder) {
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), X_OK, AT_EACCESS) == 0 ||
+           errno != EACCES;
+}
+
+// `above`: the folder on the way that stops this account, when it is not the folder
+// itself.
+QString NotEntered(const QString& above) {
+    QString account = AccountName();
+    if (account.isEmpty())
+        account = QStringLiteral("the user id %1").arg(::geteuid());
+    QString text = QStringLiteral("cannot be entered: permission denied for %1").arg(account);
+    if (!above.isEmpty())
+        text += QStringLiteral(" on %1, a folder above it").arg(above);
+    return text;
+}
+
 }  // namespace
 
 QString WhyNotAFolder(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? QString() : QStringLiteral("is not a folder");
+    if (::stat(name.constData(), &info) == 0) {
+        if (!S_ISDIR(info.st_mode))
+            return QStringLiteral("is not a folder");
+        // A folder this account may see but not search holds no file it can open.
+        if (!MayEnter(path))
+            return NotEntered(QString());
+        return QString();
+    }
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR)
         return QStringLiteral("does not exist");
     if (error == EACCES) {
-        // Named by the first folder on the way that this account may not enter.
-        const QStringList parts = QFileInfo(path).absoluteFilePath().split(
-            QLatin1Char('/'), Qt::SkipEmptyParts);
+        // Named by the first folder on the way that this account may not enter: the
+        // folder itself may well be there, and only an administrator can tell.
+        const QString absolute = QFileInfo(path).absoluteFilePath();
         QString folder;
-        for (const QString& part : parts) {
+        for (const QString& part : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
             folder += QLatin1Char('/') + part;
-            if (::access(QFile::encodeName(folder).constData(), X_OK) != 0)
-                return QStringLiteral("cannot be reached by this account: it may not enter %1")
-                    .arg(folder);
+            if (!MayEnter(folder))
+                return NotEntered(folder == absolute ? QString() : folder);
         }
-        return QStringLiteral("cannot be reached by this account (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(error)));
+        return NotEntered(QString());
     }
     return QStringLiteral("cannot be reached (%1); a network share that is away?")
         .arg(QString::fromLocal8Bit(std::strerror(error)));

@@ -43,9 +43,10 @@ std::optional<QString> SessionsFolderPattern();
 QString SessionsFolderForAccount(const QString& account);
 
 // Why `path` cannot serve as a folder, in words that follow its name ("does not exist",
-// "cannot be reached ..."), or empty when it is a folder. A folder hidden behind one
-// that this account may not enter, and a share that does not answer, are told apart
-// from a folder that is not there.
+// "cannot be entered: permission denied for <account>", "cannot be reached ..."), or
+// empty when it is a folder this account may enter. A folder hidden behind one that
+// this account may not enter (named then), and a share that does not answer, are told
+// apart from a folder that is not there.
 QString WhyNotAFolder(const QString& path);
 
 // The folder as the session file names (model/session_files.h) carry it: UTF-8.

@@ -1,6 +1,5 @@
 #include "app/settings/settings_status.h"
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 
 #include "app/sessions_folder/folder_files.h"
 #include "app/sessions_folder/folder_worker.h"
+#include "app/settings/folder_findings.h"
 #include "app/settings/language_setting.h"
 #include "app/settings/sessions_folder.h"
 #include "app/settings/supervisor_settings.h"
@@ -18,8 +18,9 @@
 namespace pelmora {
 namespace {
 
+// Every value may hold a name from a settings file or the folder.
 QString Row(const QString& name, const QString& value) {
-    return QStringLiteral("  %1%2\n").arg(name.leftJustified(24), value);
+    return QStringLiteral("  %1%2\n").arg(name.leftJustified(24), TerminalSafe(value));
 }
 
 QString FileState(SettingSource scope) {
@@ -71,79 +72,6 @@ void DescribeCredentials(SettingsStatus& status, QString& text) {
     }
 }
 
-QString GroupName(gid_t gid) {
-    if (const group* entry = getgrgid(gid))
-        return QString::fromLocal8Bit(entry->gr_name);
-    return QString::number(gid);
-}
-
-// The names the program reads and replaces in the folder: session files and their
-// locks. Text records (.txt) are the owner's alone and stay out of it.
-bool IsSessionFileName(const QString& name) {
-    return name.endsWith(QStringLiteral(".qvs")) || name.endsWith(QStringLiteral(".qvs.lock"));
-}
-
-QString KindOf(mode_t mode) {
-    if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("a special file");
-}
-
-// Every account of the folder's group (the lab's group, which the set-group-ID bit
-// gives new files) must be able to read and replace each session and lock file. Looked
-// at with lstat alone: a link at a session's name is reported, never followed.
-int ReportFilesTheGroupCannotUse(const QString& folder, bool modesKept, SettingsStatus& status) {
-    struct stat folderInfo {};
-    if (stat(QFile::encodeName(folder).constData(), &folderInfo) != 0)
-        return 0;
-    const QString groupName = GroupName(folderInfo.st_gid);
-    const QStringList names = QDir(folder).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    int count = 0;
-    for (const QString& name : names) {
-        if (!IsSessionFileName(name))
-            continue;
-        const QString path = QDir(folder).filePath(name);
-        struct stat info {};
-        if (lstat(QFile::encodeName(path).constData(), &info) != 0)
-            continue;
-        if (!S_ISREG(info.st_mode)) {
-            status.warnings += QStringLiteral(
-                                   "warning: %1 is %2, not a session file; the program "
-                                   "does not open it. Put the session file there.\n")
-                                   .arg(path, KindOf(info.st_mode))
-                                   .toStdString();
-            ++count;
-            continue;
-        }
-        // On a share that sets modes itself, chgrp and chmod change nothing: what its
-        // server grants is told once, below.
-        if (!modesKept)
-            continue;
-        const bool otherGroup = info.st_gid != folderInfo.st_gid;
-        const bool closed = (info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP);
-        if (!otherGroup && !closed)
-            continue;
-        QStringList fixes;
-        if (otherGroup)
-            fixes << QStringLiteral("chgrp %1 %2").arg(ShellWords({groupName}), ShellWords({path}));
-        if (closed)
-            fixes << QStringLiteral("chmod g+rw %1").arg(ShellWords({path}));
-        status.warnings +=
-            QStringLiteral(
-                "warning: the group %1 cannot read and write %2 (group %3, mode %4); "
-                "fix it with: %5\n")
-                .arg(groupName, path, GroupName(info.st_gid),
-                     QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0')),
-                     fixes.join(QStringLiteral(" && ")))
-                .toStdString();
-        ++count;
-    }
-    return count;
-}
-
 void LookAtSessionsFolder(SettingsStatus& status, QString& text) {
     const SessionsFolderChoice choice = ResolveSessionsFolder(FolderCreation::DoNotCreate);
     if (!choice.error.isEmpty()) {
@@ -164,7 +92,7 @@ void LookAtSessionsFolder(SettingsStatus& status, QString& text) {
     } else {
         text += Row(QString(), QStringLiteral("NOT writable by this account"));
         status.warnings += "warning: this account cannot create or replace session files in " +
-                           absolute.toStdString() + ".\n";
+                           TerminalSafe(absolute).toStdString() + ".\n";
         status.usable = false;
     }
     bool modesKept = true;
@@ -172,18 +100,26 @@ void LookAtSessionsFolder(SettingsStatus& status, QString& text) {
         modesKept = false;
         text += Row(QString(), QStringLiteral("a network share that sets the files' modes itself"));
         status.warnings +=
-            "note: the file server of " + absolute.toStdString() +
+            "note: the file server of " + TerminalSafe(absolute).toStdString() +
             " sets each file's owner and mode itself (an SMB share): chmod and chgrp change "
             "nothing there. Every account of the lab must be able to read, write, create and "
             "delete files in the share; on a Samba server: 'valid users' with the lab's group, "
             "'force group' to that group, 'create mask = 0660' and 'directory mask = 2770'.\n";
     }
-    if (QFileInfo(choice.path).isDir()) {
-        if (const int count = ReportFilesTheGroupCannotUse(absolute, modesKept, status); count > 0)
-            text += Row(QString(), QStringLiteral("%1 session file(s) the group cannot use: see "
-                                                  "the warnings")
-                                       .arg(count));
-    }
+    if (!QFileInfo(choice.path).isDir())
+        return;
+    const FolderFindings findings =
+        LookAtFolderFiles(absolute, modesKept, !SessionsFolderPattern().has_value());
+    for (const QString& warning : findings.warnings)
+        status.warnings += "warning: " + warning.toStdString() + '\n';
+    if (findings.unusable > 0)
+        text += Row(QString(), QStringLiteral("%1 session file(s) the group cannot use: see the "
+                                              "warnings")
+                                   .arg(findings.unusable));
+    if (findings.leftovers > 0)
+        text += Row(QString(), QStringLiteral("%1 file(s) left by saves that stopped: see the "
+                                              "warnings")
+                                   .arg(findings.leftovers));
 }
 
 // A share that stalls holds every look at it up (with no end, on some): the folder is

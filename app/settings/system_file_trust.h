@@ -17,7 +17,14 @@ namespace pelmora {
 QString TrustProblem(const QString& path);
 
 // The paths as words of a shell command, quoted only where a character needs it, for
-// the commands that messages suggest.
+// the commands that messages suggest. A character that TerminalSafe escapes is written
+// in the $'\n' or $'\xe2\x80\xae' form of bash, so that the command neither forges a
+// line nor names another file.
 QString ShellWords(const QStringList& paths);
+
+// `text` for a terminal: a name from a folder may hold a line break, an escape sequence
+// or a mark that reorders the line, which would forge or hide what a message says. Each
+// is shown as an escape: \n, \r, \t, \x1b, \u0085, \u202e.
+QString TerminalSafe(const QString& text);
 
 }  // namespace pelmora

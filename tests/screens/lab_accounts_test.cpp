@@ -2,79 +2,21 @@
 // 2770 in that group, one account per student, and Debian's default umask 022. Each seat
 // is the real program's screens run as one of those accounts.
 #include <gtest/gtest.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "app/sessions_folder/folder_files.h"
+#include "tests/screens/lab_accounts.h"
 #include "tests/screens/seat_process.h"
 
 namespace pelmora {
 namespace {
 
 using namespace pelmora::testing;
-
-int Run(const QString& program, const QStringList& arguments) {
-    return QProcess::execute(program, arguments);
-}
-
-// A group and two student accounts in it, made for the test and removed on every way out.
-class LabAccounts {
-public:
-    LabAccounts() {
-        const QString tag = QStringLiteral("pml%1%2")
-                                .arg(::getpid())
-                                .arg(QRandomGenerator::global()->bounded(0x10000), 4, 16,
-                                     QLatin1Char('0'));
-        group = tag + QStringLiteral("g");
-        if (Run(QStringLiteral("groupadd"), {group}) != 0)
-            return;
-        groupMade = true;
-        for (const char* letter : {"a", "b"}) {
-            const QString name = tag + QLatin1String(letter);
-            if (Run(QStringLiteral("useradd"),
-                    {QStringLiteral("--no-create-home"), QStringLiteral("--user-group"),
-                     QStringLiteral("--groups"), group, QStringLiteral("--shell"),
-                     QStringLiteral("/usr/sbin/nologin"), name}) != 0)
-                return;
-            students << name;
-        }
-    }
-    ~LabAccounts() {
-        for (const QString& name : students) {
-            Run(QStringLiteral("userdel"), {name});
-            // Qt makes a runtime folder for an account without one.
-            QDir(QStringLiteral("/tmp/runtime-") + name).removeRecursively();
-        }
-        if (groupMade)
-            Run(QStringLiteral("groupdel"), {group});
-    }
-    LabAccounts(const LabAccounts&) = delete;
-    LabAccounts& operator=(const LabAccounts&) = delete;
-
-    bool ready() const { return students.size() == 2; }
-    std::uint32_t uid(int n) const {
-        const struct passwd* entry = ::getpwnam(students[n].toLocal8Bit().constData());
-        return entry != nullptr ? entry->pw_uid : 0;
-    }
-    std::uint32_t gid() const {
-        const struct group* entry = ::getgrnam(group.toLocal8Bit().constData());
-        return entry != nullptr ? entry->gr_gid : 0;
-    }
-
-    QString group;
-    QStringList students;
-
-private:
-    bool groupMade = false;
-};
 
 TEST(LabAccounts, StudentsOfTheGroupSaveEachOthersSessionsAndTakeOverADeadSeatsLock) {
     if (::geteuid() != 0)

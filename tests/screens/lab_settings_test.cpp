@@ -6,18 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 
+#include "app/sessions_folder/folder_files.h"
 #include "app/sessions_folder_message.h"
 #include "model/session_files.h"
 #include "screens/f03_session.h"
 #include "screens/f04_supervisor.h"
 #include "screens/screens.h"
 #include "support/scripted.h"
+#include "tests/screens/admin_process.h"
 #include "tests/screens/lab_settings_fixture.h"
+#include "tests/screens/session_screens_helpers.h"
 
 namespace pelmora {
 namespace {
@@ -316,6 +321,55 @@ TEST_F(LabSettings, StatusNamesWhereEachSettingComesFrom) {
 
     QDir(shared).removeRecursively();
     EXPECT_FALSE(DescribeSettings().usable);
+}
+
+// A program killed while it saved leaves its temporary file beside the session: status
+// lists each that no write has touched for a minute, with the command that removes it.
+// What a save moved aside (".was") is the next seat's to settle, and stays unlisted.
+TEST_F(LabSettings, StatusListsWhatSavesThatStoppedLeftBehind) {
+    const QString folder = makeFolder(QStringLiteral("Sessions"));
+    ASSERT_EQ(WriteSessionsFolder(User, folder), QString());
+    const QString hex = QStringLiteral("0123456789abcdef");
+    const QString made = folder + QStringLiteral("/.A1.qvs.Xy12Ab");
+    const QString published = folder + "/.A 2.qvs." + hex + hex + ".new";
+    const QString fresh = folder + QStringLiteral("/.A1.qvs.Fresh1");
+    const QString aside = folder + "/.A1.qvs." + hex + "-" + hex + hex + ".was";
+    const QString record = folder + QStringLiteral("/.A1.txt.Qw34Er");
+    const QString link = folder + QStringLiteral("/.A1.qvs.Link12");
+    for (const QString& path : {made, published, fresh, aside, record})
+        WriteText(path, QByteArray(path == published ? 7 : 3, 'x'));
+    ASSERT_TRUE(QFile::link(made, link));
+    for (const QString& path : {made, published, aside, record, link})
+        MakeOld(path, 120);
+
+    const SettingsStatus status = DescribeSettings();
+    EXPECT_TRUE(status.usable);
+    const QString changed = QDateTime::fromSecsSinceEpoch(LookAt(made).identity.modifiedSeconds)
+                                .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QStringList expected = {
+        "warning: " + published +
+            " is what a save of A 2.qvs that stopped left behind (7 bytes, "
+            "last changed " +
+            changed + "); nothing reads it. Remove it with: rm -f -- '" + published + "'",
+        "warning: " + made +
+            " is what a save of A1.qvs that stopped left behind (3 bytes, last "
+            "changed " +
+            changed + "); nothing reads it. Remove it with: rm -f -- " + made,
+    };
+    const QStringList lines = QString::fromStdString(status.warnings).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QStringLiteral("stopped left behind")), expected) << status.warnings;
+    EXPECT_NE(status.report.find("2 file(s) left by saves that stopped: see the warnings"),
+              std::string::npos)
+        << status.report;
+
+    for (const QString& line : expected)
+        EXPECT_EQ(QProcess::execute(QStringLiteral("sh"),
+                                    {QStringLiteral("-c"), line.section(QStringLiteral(": "), -1)}),
+                  0);
+    EXPECT_FALSE(QFileInfo::exists(made));
+    EXPECT_FALSE(QFileInfo::exists(published));
+    for (const QString& path : {fresh, aside, record})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Loading and saving the session file.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -19,6 +22,7 @@ namespace {
 using testing::ReadWholeFile;
 using testing::ScriptedDialogs;
 using testing::TemporaryWorkingDirectory;
+using testing::MakeOld;
 using testing::WriteFile;
 
 // A complete file of random bytes whose selection fields are in range.
@@ -167,6 +171,53 @@ TEST(SessionFile, AFailedSaveLeavesThePreviousFileUntouched) {
     // With room again the next save goes through.
     EXPECT_TRUE(SaveSession());
     EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/KEEP.qvs")), RecordBytes());
+}
+
+// A program killed while it saved left its temporary files beside the session. The
+// next save of that session removes those that nothing has written for a minute:
+// regular files alone, never what a link leads to, nor another session's.
+TEST(SessionFile, ASaveRemovesWhatStoppedSavesOfItsSessionLeftBehind) {
+    TemporaryWorkingDirectory cwd;
+    ScriptedDialogs dialogs;
+    const QString hex = QStringLiteral("0123456789abcdef");
+    const auto leftovers = [&](const QString& name) {
+        const QString at = QStringLiteral("Sessions/.") + name + QStringLiteral(".qvs.");
+        return QStringList{at + QStringLiteral("Ab12Cd"), at + hex + hex + QStringLiteral(".new")};
+    };
+    const QStringList fresh = {QStringLiteral("Sessions/.ROUND.qvs.Fresh1")};
+    const QStringList oldKept = {QStringLiteral("Sessions/.ROUND.qvs.lock.Ab12Cd"),
+                                 QStringLiteral("Sessions/.OTHER.qvs.Ab12Cd"),
+                                 QStringLiteral("Sessions/.ROUND.qvs.") + hex + QLatin1Char('-') +
+                                     hex + hex + QStringLiteral(".was"),
+                                 QStringLiteral("Sessions/target")};
+    const QString link = QStringLiteral("Sessions/.ROUND.qvs.Link12");
+    const QString folder = QStringLiteral("Sessions/.ROUND.qvs.Fold12");
+    for (const QString& path : leftovers("ROUND") + leftovers("NEW") + fresh + oldKept)
+        WriteFile(path, "half a session");
+    ASSERT_TRUE(QFile::link(QStringLiteral("target"), link));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path :
+         leftovers("ROUND") + leftovers("NEW") + oldKept + QStringList{link, folder})
+        MakeOld(path, 120);
+
+    QByteArray image = PlausibleImage(11);
+    reinterpret_cast<TSessionRecord*>(image.data())->SessionReference.assign("ROUND");
+    WriteFile(QStringLiteral("Sessions/ROUND.qvs"), image);
+    ASSERT_TRUE(LoadSession(QStringLiteral("ROUND")));
+    ASSERT_TRUE(SaveSession());
+    for (const QString& path : leftovers("ROUND"))
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : leftovers("NEW") + fresh + oldKept + QStringList{folder})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadWholeFile(QStringLiteral("Sessions/target")), "half a session");
+
+    // A session this program did not open, saved whole (the supervisor's new one).
+    SetReference("NEW");
+    ASSERT_TRUE(SaveSession());
+    for (const QString& path : leftovers("NEW"))
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(dialogs.all.isEmpty()) << dialogs.all.join(" | ").toStdString();
 }
 
 TEST(RecordStrings, AreUtf8AndOlderWindows1252BytesStillRead) {

@@ -2,9 +2,12 @@
 // presses, session files on disk, and the set of enabled controls of a screen.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>
 #include <QStringList>
@@ -70,6 +73,15 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Sets the time `path` last changed to `seconds` ago; a link itself, not what it leads to.
+inline void MakeOld(const QString& path, qint64 seconds) {
+    const auto then = static_cast<time_t>(QDateTime::currentSecsSinceEpoch() - seconds);
+    const struct timespec times[2] = {{then, 0}, {then, 0}};
+    ASSERT_EQ(
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
 }
 
 inline void WriteRecordFile(const QString& path, const TSessionRecord& record) {
