@@ -81,12 +81,6 @@ bool IsCombiningMark(char32_t c) {
 // What a terminal would act on rather than show: control characters, line and
 // paragraph separators, and the marks that reorder the rest of the line (the embeddings,
 // overrides and isolates, and the single marks of either direction).
-bool IsUnprintable(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
 void AppendHex(std::string& text, unsigned value, int digits) {
     static constexpr char Digits[] = "0123456789abcdef";
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
@@ -144,6 +138,12 @@ std::string Utf8FromRecordString(std::string_view bytes) {
     return utf8;
 }
 
+bool NeedsTerminalEscape(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 std::string EscapedForTerminal(std::string_view utf8) {
     std::string shown;
     shown.reserve(utf8.size());
@@ -155,7 +155,7 @@ std::string EscapedForTerminal(std::string_view utf8) {
             utf8.remove_prefix(1);
             continue;
         }
-        if (IsUnprintable(d.codePoint))
+        if (NeedsTerminalEscape(d.codePoint))
             AppendEscaped(shown, d.codePoint);
         else
             shown.append(utf8.substr(0, d.length));

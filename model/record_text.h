@@ -27,6 +27,9 @@ bool IsUtf8(std::string_view bytes);
 // not UTF-8 (a file name may hold any) "\xff". Any other text is returned unchanged, so
 // a name reads as typed and an escaped one still shows which file it is.
 std::string EscapedForTerminal(std::string_view utf8);
+// True for the characters EscapedForTerminal escapes: control characters, and the marks
+// that reorder or break a line.
+bool NeedsTerminalEscape(char32_t codePoint);
 
 // The text of stored bytes for a terminal: the text of the bytes (as
 // Utf8FromRecordString reads them), escaped as EscapedForTerminal does.

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "model/record_text.h"
+
 namespace pelmora {
 namespace {
 
@@ -85,33 +87,6 @@ QString TrustProblem(const QString& path) {
         .arg(why.join(QStringLiteral("; ")), fixes.join(QStringLiteral("; ")));
 }
 
-namespace {
-
-// The escape that shows `c`, or nothing when it may go to a terminal as it is: control
-// characters, and the marks that reorder or break a line.
-QString EscapeFor(QChar c) {
-    const char16_t u = c.unicode();
-    switch (u) {
-        case u'\n':
-            return QStringLiteral("\\n");
-        case u'\r':
-            return QStringLiteral("\\r");
-        case u'\t':
-            return QStringLiteral("\\t");
-        default:
-            break;
-    }
-    if (u < 0x20 || u == 0x7f)
-        return QStringLiteral("\\x%1").arg(static_cast<int>(u), 2, 16, QLatin1Char('0'));
-    const bool reorders = u == 0x061c || u == 0x200e || u == 0x200f ||
-                          (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
-    if ((u >= 0x80 && u < 0xa0) || reorders || u == 0x2028 || u == 0x2029)
-        return QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
-    return {};
-}
-
-}  // namespace
-
 QString ShellWords(const QStringList& paths) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:=@%-]+$"));
     QStringList words;
@@ -129,21 +104,21 @@ QString ShellWords(const QStringList& paths) {
             run.clear();
         };
         for (const QChar c : path) {
-            const QString escape = EscapeFor(c);
-            if (escape.isEmpty()) {
+            if (!NeedsTerminalEscape(c.unicode())) {
                 run += c;
                 continue;
             }
             if (!run.isEmpty())
                 quoteRun();
-            // Bytes rather than \u: bash reads those the same in every locale.
-            QString bytes;
-            if (escape.size() == 2)  // \n, \r, \t
-                bytes = escape;
-            else
+            // \n, \r and \t as they are; otherwise bytes rather than \u, which bash
+            // reads the same in every locale.
+            QString bytes = QString::fromStdString(EscapedForTerminal(QString(c).toStdString()));
+            if (bytes.size() != 2) {
+                bytes.clear();
                 for (const char byte : QString(c).toUtf8())
                     bytes += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(byte), 2, 16,
                                                          QLatin1Char('0'));
+            }
             word += QStringLiteral("$'") + bytes + QLatin1Char('\'');
         }
         quoteRun();
@@ -153,16 +128,7 @@ QString ShellWords(const QStringList& paths) {
 }
 
 QString TerminalSafe(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        const QString escape = EscapeFor(c);
-        if (escape.isEmpty())
-            shown += c;
-        else
-            shown += escape;
-    }
-    return shown;
+    return QString::fromStdString(EscapedForTerminal(text.toStdString()));
 }
 
 }  // namespace pelmora
