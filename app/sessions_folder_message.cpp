@@ -12,7 +12,7 @@ QString SessionsFolderMessage(const SessionsFolderChoice& choice) {
     QString text = ScreenForm::tr("The session files cannot be reached: %1.").arg(choice.error);
     if (!choice.named.isEmpty())
         text += ScreenForm::tr(
-            "\r\n\r\nNo session can be opened or saved until the folder is there. "
+            "\r\n\r\nNo session can be opened or saved until the folder can be reached. "
             "Please tell the person who looks after this computer.");
     else
         text += ScreenForm::tr(

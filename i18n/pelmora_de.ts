@@ -242,8 +242,16 @@ Melden Sie sich hier ab und arbeiten Sie dort weiter, wo die Sitzung offen ist.<
         <location filename="../app/sessions_folder_message.cpp" line="14"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
-No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+No session can be opened or saved until the folder can be reached. Please tell the person who looks after this computer.</source>
         <translation><byte value="xd"/>
+<byte value="xd"/>
+Bis der Ordner erreichbar ist, kann keine Sitzung geöffnet oder gespeichert werden. Bitte sagen Sie der Person Bescheid, die diesen Rechner betreut.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+        <translation type="vanished"><byte value="xd"/>
 <byte value="xd"/>
 Bis der Ordner wieder da ist, kann keine Sitzung geöffnet oder gespeichert werden. Bitte sagen Sie der Person Bescheid, die diesen Rechner betreut.</translation>
     </message>

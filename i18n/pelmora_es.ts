@@ -242,8 +242,16 @@ Cierre la sesión aquí y continúe donde la sesión está abierta.</translation
         <location filename="../app/sessions_folder_message.cpp" line="14"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
-No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+No session can be opened or saved until the folder can be reached. Please tell the person who looks after this computer.</source>
         <translation><byte value="xd"/>
+<byte value="xd"/>
+No se puede abrir ni guardar ninguna sesión hasta que se pueda acceder a la carpeta. Avise a la persona que se ocupa de este ordenador.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+        <translation type="vanished"><byte value="xd"/>
 <byte value="xd"/>
 No se puede abrir ni guardar ninguna sesión hasta que la carpeta esté disponible. Avise a la persona que se ocupa de este ordenador.</translation>
     </message>

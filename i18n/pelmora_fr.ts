@@ -242,8 +242,16 @@ Déconnectez-vous ici et continuez là où la session est ouverte.</translation>
         <location filename="../app/sessions_folder_message.cpp" line="14"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
-No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+No session can be opened or saved until the folder can be reached. Please tell the person who looks after this computer.</source>
         <translation><byte value="xd"/>
+<byte value="xd"/>
+Aucune session ne peut être ouverte ni enregistrée tant que le dossier est inaccessible. Prévenez la personne qui s&apos;occupe de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+No session can be opened or saved until the folder is there. Please tell the person who looks after this computer.</source>
+        <translation type="vanished"><byte value="xd"/>
 <byte value="xd"/>
 Aucune session ne peut être ouverte ni enregistrée tant que le dossier est absent. Prévenez la personne qui s&apos;occupe de cet ordinateur.</translation>
     </message>
