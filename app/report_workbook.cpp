@@ -1,6 +1,5 @@
 #include "app/report_workbook.h"
 
-#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <QCoreApplication>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "app/common.h"
+#include "app/workbook/c_numbers.h"
 #include "model/report_table.h"
 
 namespace pelmora {
@@ -48,30 +48,6 @@ QByteArray CellText(const std::string& recordBytes) {
             c = QLatin1Char(' ');
     return text.toUtf8();
 }
-
-// The library prints every number with the C library, whose decimal separator is
-// LC_NUMERIC's, and QApplication takes that from the environment: under a German
-// locale each "0.5" would be written "0,5" and the workbook be unreadable. While this
-// lives, the writing thread prints numbers as the C locale does.
-class CNumbersOnThisThread {
-public:
-    CNumbersOnThisThread()
-        : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))),
-          previous_(c_ != static_cast<locale_t>(nullptr) ? uselocale(c_) : nullptr) {}
-    ~CNumbersOnThisThread() {
-        if (c_ == static_cast<locale_t>(nullptr))
-            return;
-        uselocale(previous_);
-        freelocale(c_);
-    }
-    bool active() const { return c_ != static_cast<locale_t>(nullptr); }
-    CNumbersOnThisThread(const CNumbersOnThisThread&) = delete;
-    CNumbersOnThisThread& operator=(const CNumbersOnThisThread&) = delete;
-
-private:
-    locale_t c_;
-    locale_t previous_;
-};
 
 struct Formats {
     lxw_format* heading;
@@ -311,10 +287,6 @@ bool Replace(const QString& from, const QString& to) {
 }
 
 }  // namespace
-
-bool IsWorkbookPath(const QString& path) {
-    return path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
-}
 
 bool WriteReportWorkbook(const QString& path, const TSessionRecord& record,
                          const ReportSelection& selection, const QDateTime& now) {

@@ -6,12 +6,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include "app/workbook/sheet_workbook.h"
 #include "model/report.h"
 
 namespace pelmora {
-
-// True when `path` names a workbook: its name ends in ".xlsx", in any case.
-bool IsWorkbookPath(const QString& path);
 
 // Writes the report of `selection` to `path` as a workbook with the sheets "Report"
 // (the header, dated `now`), "Preparation" (a row per spectrum), "Absorbance" and

@@ -121,7 +121,10 @@ ResultsSheet ReadResults(std::string_view csvText) {
 }
 
 AnswerKey ReadAnswerKey(std::string_view csvText) {
-    CsvTable table = ReadCsv(csvText);
+    return ReadAnswerKey(ReadCsv(csvText));
+}
+
+AnswerKey ReadAnswerKey(CsvTable table) {
     AnswerKey key;
     key.problems = std::move(table.problems);
     const std::optional<SheetColumns> columns =

@@ -57,5 +57,8 @@ struct AnswerKey {
 // "password" and "account"; a row whose reference is empty or whose percentages are not stored
 // percentages (0.1 to 3.0) is a problem rather than an entry.
 AnswerKey ReadAnswerKey(std::string_view csvText);
+// The same from the key's rows as read already (a workbook's sheet, its rows' numbers
+// as lines).
+AnswerKey ReadAnswerKey(CsvTable table);
 
 }  // namespace pelmora

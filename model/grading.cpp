@@ -218,25 +218,30 @@ std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& 
     return text;
 }
 
-std::string GradeCsv(const std::vector<StudentGrade>& grades, const MarkBand& band) {
-    std::vector<std::vector<std::string>> rows = {{"reference", "name"}};
+SheetRows GradeSheet(const std::vector<StudentGrade>& grades, const MarkBand& band) {
+    std::vector<std::string> heading = {"reference", "name"};
     for (std::string_view label : LabelColumns)
-        rows.front().push_back(std::string(label) + "_error_percent");
-    rows.front().push_back("mark");
-    rows.front().push_back("not_graded");
+        heading.push_back(std::string(label) + "_error_percent");
+    heading.push_back("mark");
+    heading.push_back("not_graded");
+    SheetRows rows = {TextCells(heading)};
     for (const StudentGrade& g : grades) {
-        std::vector<std::string> row = {PrintableUtf8FromRecordString(g.reference),
-                                        PrintableUtf8FromRecordString(g.studentName)};
+        std::vector<SheetCell> row = {TextCell(PrintableUtf8FromRecordString(g.reference)),
+                                      TextCell(PrintableUtf8FromRecordString(g.studentName))};
         const bool graded = g.notGraded.empty();
         for (std::size_t n = 0; n < LabelCount; ++n) {
             const std::optional<double> error = ErrorOf(g, n);
-            row.push_back(error && graded ? RoundedDecimal(*error * 100.0, 2) : "");
+            row.push_back(NumberCell(error && graded ? RoundedDecimal(*error * 100.0, 2) : ""));
         }
-        row.push_back(graded ? RoundedDecimal(Mark(g, band), 1) : "");
-        row.push_back(EscapedForTerminal(g.notGraded));
+        row.push_back(NumberCell(graded ? RoundedDecimal(Mark(g, band), 1) : ""));
+        row.push_back(TextCell(EscapedForTerminal(g.notGraded)));
         rows.push_back(std::move(row));
     }
-    return SpreadsheetCsv(rows);
+    return rows;
+}
+
+std::string GradeCsv(const std::vector<StudentGrade>& grades, const MarkBand& band) {
+    return SheetCsv(GradeSheet(grades, band));
 }
 
 }  // namespace pelmora

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/grade_sheets.h"
+#include "model/sheet_cells.h"
 
 namespace pelmora {
 
@@ -64,8 +65,10 @@ ClassErrors SummariseErrors(const std::vector<StudentGrade>& grades);
 // the class's errors: a table for the terminal.
 std::string GradeTable(const std::vector<StudentGrade>& grades, const MarkBand& band);
 // One row per student for a grade book, errors in percent and the mark with the
-// table's decimals, and a last column saying why a student was not graded, as a
-// spreadsheet CSV file (SpreadsheetCsv).
+// table's decimals (number cells), and a last column saying why a student was not
+// graded; the header first.
+SheetRows GradeSheet(const std::vector<StudentGrade>& grades, const MarkBand& band);
+// GradeSheet as a spreadsheet CSV file (SheetCsv).
 std::string GradeCsv(const std::vector<StudentGrade>& grades, const MarkBand& band);
 
 }  // namespace pelmora

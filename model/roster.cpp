@@ -248,6 +248,22 @@ std::string AnswerKeyHeader() {
     return CsvLine(names);
 }
 
+SheetRows AnswerKeySheet(const std::vector<std::vector<std::string>>& rows) {
+    SheetRows sheet;
+    std::vector<bool> labelColumn;
+    for (const std::vector<std::string>& row : rows) {
+        std::vector<SheetCell>& cells = sheet.emplace_back();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (sheet.size() == 1)
+                labelColumn.push_back(std::find(LabelColumns.begin(), LabelColumns.end(),
+                                                ColumnNameOf(row[c])) != LabelColumns.end());
+            const bool number = sheet.size() > 1 && c < labelColumn.size() && labelColumn[c];
+            cells.push_back(number ? NumberCell(row[c]) : TextCell(row[c]));
+        }
+    }
+    return sheet;
+}
+
 std::string AnswerKeyLine(const TSessionRecord& record, std::string_view account) {
     std::vector<std::string> fields = {Utf8FromRecordString(record.SessionReference.str()),
                                        Utf8FromRecordString(record.StudentName.str()),

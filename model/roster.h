@@ -13,6 +13,7 @@
 #include "model/csv.h"
 #include "model/session_creation.h"
 #include "model/session_record.h"
+#include "model/sheet_cells.h"
 
 namespace pelmora {
 
@@ -95,5 +96,7 @@ std::string StoredPercentText(float value);
 // end before it.
 std::string AnswerKeyHeader();
 std::string AnswerKeyLine(const TSessionRecord& record, std::string_view account = {});
+// The key's rows, the header first, as a sheet: the percentages as numbers.
+SheetRows AnswerKeySheet(const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace pelmora

@@ -147,7 +147,7 @@ std::string ProgressTable(std::vector<ProgressEntry> entries) {
            AlignedTable(rows);
 }
 
-std::string ProgressCsv(std::vector<ProgressEntry> entries) {
+SheetRows ProgressSheet(std::vector<ProgressEntry> entries) {
     SortByReference(entries);
     const bool accounts = AnyAccount(entries);
     std::vector<std::string> heading = {"reference", "name", "last_change", "state"};
@@ -160,27 +160,35 @@ std::string ProgressCsv(std::vector<ProgressEntry> entries) {
         heading.push_back(key + "_solutions");
         heading.push_back(key + "_spectra");
     }
-    std::vector<std::vector<std::string>> rows = {std::move(heading)};
+    SheetRows rows = {TextCells(heading)};
     for (const ProgressEntry& e : entries) {
         const std::string problem = EntryProblem(e);
         const bool session = problem.empty();
-        std::vector<std::string> row = {
-            PrintableUtf8FromRecordString(e.fileReference),
-            session ? PrintableUtf8FromRecordString(e.summary.studentName) : std::string(),
-            e.lastChange, session ? DescribeState(e.summary, e.fileSize) : problem};
+        std::vector<SheetCell> row = {
+            TextCell(PrintableUtf8FromRecordString(e.fileReference)),
+            TextCell(session ? PrintableUtf8FromRecordString(e.summary.studentName)
+                             : std::string()),
+            DateTimeCell(e.lastChange),
+            TextCell(session ? DescribeState(e.summary, e.fileSize) : problem)};
         if (accounts)
-            row.insert(row.begin() + 1, EscapedForTerminal(e.account));
+            row.insert(row.begin() + 1, TextCell(EscapedForTerminal(e.account)));
         for (int m = 1; m <= MaterialCount; ++m) {
             const MaterialProgress& p = e.summary.materials[static_cast<std::size_t>(m - 1)];
-            const auto value = [session](std::string v) { return session ? v : std::string(); };
+            const auto count = [session](int n) {
+                return NumberCell(session ? std::to_string(n) : std::string());
+            };
             if (m <= 2)
-                row.push_back(value(p.stock ? "yes" : "no"));
-            row.push_back(value(std::to_string(p.solutions)));
-            row.push_back(value(std::to_string(p.spectra)));
+                row.push_back(TextCell(session ? (p.stock ? "yes" : "no") : ""));
+            row.push_back(count(p.solutions));
+            row.push_back(count(p.spectra));
         }
         rows.push_back(std::move(row));
     }
-    return SpreadsheetCsv(rows);
+    return rows;
+}
+
+std::string ProgressCsv(std::vector<ProgressEntry> entries) {
+    return SheetCsv(ProgressSheet(std::move(entries)));
 }
 
 }  // namespace pelmora

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/session_record.h"
+#include "model/sheet_cells.h"
 
 namespace pelmora {
 
@@ -63,9 +64,11 @@ struct ProgressEntry {
     std::string keyAccount = {};
 };
 
-// Sorted by reference; a table for the terminal, or a spreadsheet CSV (SpreadsheetCsv)
-// with a header row. An account column comes after the reference when any entry has one.
+// Sorted by reference; a table for the terminal, or a sheet with a header row (the last
+// change a date, the counts numbers), or that sheet as a spreadsheet CSV (SheetCsv). An
+// account column comes after the reference when any entry has one.
 std::string ProgressTable(std::vector<ProgressEntry> entries);
+SheetRows ProgressSheet(std::vector<ProgressEntry> entries);
 std::string ProgressCsv(std::vector<ProgressEntry> entries);
 
 }  // namespace pelmora

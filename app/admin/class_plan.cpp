@@ -7,6 +7,7 @@
 
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
+#include "app/admin/teachers_sheets.h"
 #include "app/settings/sessions_folder.h"
 #include "app/sessions_folder/folder_files.h"
 #include "model/session_summary.h"
@@ -50,14 +51,9 @@ void WarnIfRosterIsOpen(const QString& roster, const std::vector<RosterRow>& row
                              .arg(roster));
 }
 
-bool Inside(const QString& folder, const QString& root) {
-    return !root.isEmpty() && (folder == root || folder.startsWith(root + QLatin1Char('/')));
-}
-
 // The key and the handouts hold every password: never where students read, nor over
 // the roster or each other.
 void CheckPlaces(const CreateOptions& options, const QString& studentsFolder, ClassPlan& plan) {
-    const QString students = QFileInfo(studentsFolder).canonicalFilePath();
     const QString roster = QFileInfo(options.roster).canonicalFilePath();
     QString keyPath;
     const std::pair<QString, const char*> files[] = {{options.key, "answer key"},
@@ -65,24 +61,14 @@ void CheckPlaces(const CreateOptions& options, const QString& studentsFolder, Cl
     for (const auto& [file, what] : files) {
         if (file.isEmpty())
             continue;
-        const QFileInfo info(file);
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        const QString kind = QString::fromLatin1(what);
-        if (folder.isEmpty()) {
-            plan.placeProblems.push_back(
-                QStringLiteral("the folder of the %1 %2 does not exist.").arg(kind, file));
-            continue;
-        }
-        const QString path = QDir(folder).filePath(info.fileName());
-        if (Inside(folder, students))
-            plan.placeProblems.push_back(
-                QStringLiteral("the %1 %2 would lie in the sessions folder, where students can "
-                               "read it.")
-                    .arg(kind, file));
+        const QString path = ResolvedPath(file);
+        if (const std::optional<QString> problem =
+                TeachersFilePlaceProblem(file, QString::fromLatin1(what), studentsFolder))
+            plan.placeProblems.push_back(*problem);
         else if (path == roster || path == keyPath)
             plan.placeProblems.push_back(
                 QStringLiteral("the %1 %2 would replace the %3.")
-                    .arg(kind, file,
+                    .arg(QString::fromLatin1(what), file,
                          path == roster ? QStringLiteral("roster") : QStringLiteral("answer key")));
         if (keyPath.isEmpty())
             keyPath = path;
@@ -124,7 +110,14 @@ void CheckKey(const CreateOptions& options, ClassPlan& plan) {
             QStringLiteral("cannot read the answer key %1: %2").arg(options.key, error));
         return;
     }
-    const CsvTable table = ReadCsv(std::string_view(text->constData(), std::size_t(text->size())));
+    // A key in either form, whatever its name: it is written anew in its name's form.
+    const std::optional<CsvTable> read = ReadTeachersSheet(*text, error);
+    if (!read) {
+        plan.placeProblems.push_back(
+            QStringLiteral("cannot read the answer key %1: %2").arg(options.key, error));
+        return;
+    }
+    const CsvTable& table = *read;
     const std::optional<std::size_t> width = AnswerKeyWidth(table);
     if (!width) {
         plan.placeProblems.push_back(

@@ -10,9 +10,10 @@
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
 #include "app/admin/handouts.h"
-#include "app/settings/atomic_file.h"
+#include "app/admin/teachers_sheets.h"
 #include "app/sessions_folder/folder_files.h"
 #include "app/sessions_folder/session_save.h"
+#include "app/workbook/sheet_workbook.h"
 #include "model/csv.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
@@ -127,12 +128,6 @@ std::optional<std::vector<std::string>> KeyRowOfFile(const SessionTarget& target
     return FieldsOf(AnswerKeyLine(*head, AccountOf(target)));
 }
 
-// The teacher's files: the key, the text records beside it, the handouts.
-bool WriteTeachersFile(const QString& path, const QByteArray& bytes) {
-    return WritePrivateFileAtomically(path, bytes,
-                                      TeachersFilesOwner(QFileInfo(path).absolutePath()));
-}
-
 // --add after a run that was stopped before its key: the sessions it made are kept, and
 // the rows the key lacks come from what their files hold.
 std::vector<std::vector<std::string>> MissingKeptRows(const ClassPlan& plan) {
@@ -194,7 +189,8 @@ bool KeyLacksKeptSessions(const ClassPlan& plan) {
 
 bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
                     const ClassWritten& outcome) {
-    // Written whole for a spreadsheet, also when --add found it in another form.
+    // Written whole for a spreadsheet, also when --add found it in another form (an older
+    // key's columns, a CSV key now named as a workbook).
     std::vector<std::vector<std::string>> rows = plan.keptKey;
     if (rows.empty())
         rows.push_back(FieldsOf(AnswerKeyHeader()));
@@ -211,8 +207,12 @@ bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
             rows.push_back(std::move(*row));
         }
     }
-    const std::string text = SpreadsheetCsv(rows);
-    if (!WriteTeachersFile(options.key, Bytes(text))) {
+    // A name ending in ".xlsx" asks for a workbook, whose percentages are numbers in a
+    // spreadsheet of any region.
+    if (IsWorkbookPath(options.key))
+        return WriteTeachersWorkbook(Name, QStringLiteral("answer key"), options.key, "Answer key",
+                                     AnswerKeySheet(rows));
+    if (!WriteTeachersFile(options.key, Bytes(SpreadsheetCsv(rows)))) {
         PrintError(Name, QStringLiteral("cannot write the answer key %1.").arg(options.key));
         return false;
     }

@@ -73,9 +73,9 @@ std::optional<int> ReadOptions(const QStringList& arguments, CreateOptions& opti
         QStringLiteral("N"));
     const QCommandLineOption key(
         QStringLiteral("key"),
-        QStringLiteral("Write the answer key to KEY.csv (default: ROSTER-key.csv beside the "
-                       "roster)."),
-        QStringLiteral("KEY.csv"));
+        QStringLiteral("Write the answer key to KEY.csv, or to KEY.xlsx as a workbook whose "
+                       "percentages are numbers (default: ROSTER-key.csv beside the roster)."),
+        QStringLiteral("KEY.csv|KEY.xlsx"));
     parser.addOptions({textRecords, add, replace, discardWork, handouts, seed, key});
     parser.addPositionalArgument(QStringLiteral("ROSTER.csv"),
                                  QStringLiteral("The class: reference,password,name and "

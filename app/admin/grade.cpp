@@ -10,6 +10,7 @@
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
 #include "app/admin/key_references.h"
+#include "app/admin/teachers_sheets.h"
 #include "app/sessions_folder/folder_files.h"
 #include "model/grading.h"
 #include "model/numfmt.h"
@@ -227,6 +228,7 @@ struct Options {
     QString results;
     std::optional<QString> key;
     bool csv = false;
+    QString workbook;  // empty: none
     MarkBand band;
 };
 
@@ -242,11 +244,16 @@ std::optional<int> ReadOptions(const QStringList& arguments, Options& options) {
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("Write one CSV row per student for a grade book "
                                                 "(UTF-8, errors in percent) instead of a table."));
+    const QCommandLineOption xlsx(
+        QStringLiteral("xlsx"),
+        QStringLiteral("Also write the CSV's rows to FILE.xlsx as a workbook (readable by you "
+                       "only), the errors and marks as numbers."),
+        QStringLiteral("FILE.xlsx"));
     const QCommandLineOption key(
         QStringLiteral("key"),
-        QStringLiteral("Take the hidden values from the answer key KEY.csv that create-sessions "
-                       "wrote."),
-        QStringLiteral("KEY.csv"));
+        QStringLiteral("Take the hidden values from the answer key KEY.csv or KEY.xlsx that "
+                       "create-sessions wrote."),
+        QStringLiteral("KEY"));
     const MarkBand defaults;
     const QCommandLineOption full(
         QStringLiteral("full-marks-within"),
@@ -259,7 +266,7 @@ std::optional<int> ReadOptions(const QStringList& arguments, Options& options) {
                        "linearly between the two.")
             .arg(defaults.noMarksBeyond),
         QStringLiteral("PERCENT"), QString::number(defaults.noMarksBeyond));
-    parser.addOptions({csv, key, full, none});
+    parser.addOptions({csv, xlsx, key, full, none});
     parser.addPositionalArgument(QStringLiteral("RESULTS.csv"),
                                  QStringLiteral("The students' results: reference,amma1,ace2,"
                                                 "amma3,ace3."));
@@ -283,8 +290,12 @@ std::optional<int> ReadOptions(const QStringList& arguments, Options& options) {
         return status;
     options.results = parser.positionalArguments().front();
     options.csv = parser.isSet(csv);
+    options.workbook = parser.value(xlsx);
     if (parser.isSet(key))
         options.key = parser.value(key);
+    if (parser.isSet(xlsx))
+        if (const auto status = CheckWorkbookName(Name, options.workbook))
+            return status;
     const std::optional<double> fullValue = BandValue(parser.value(full));
     const std::optional<double> noneValue = BandValue(parser.value(none));
     if (!fullValue || !noneValue || *fullValue > *noneValue) {
@@ -322,16 +333,16 @@ int RunGrade(const QStringList& arguments) {
     std::optional<std::vector<ClassFolder>> folders = ClassFolders(Name);
     if (!folders)
         return ExitBadInput;
+    if (!options.workbook.isEmpty())
+        if (const auto status = CheckWorkbookPlace(
+                Name, options.workbook, {options.results, options.key.value_or(QString())}))
+            return *status;
     const std::optional<std::string> resultsText = ReadText(options.results);
     if (!resultsText)
         return ExitBadInput;
     std::optional<AnswerKey> key;
-    if (options.key) {
-        const std::optional<std::string> keyText = ReadText(*options.key);
-        if (!keyText)
-            return ExitBadInput;
-        key = ReadAnswerKey(*keyText);
-    }
+    if (options.key && !(key = ReadAnswerKeyFile(Name, *options.key)))
+        return ExitBadInput;
     std::optional<KeyIndex> keyIndex;
     if (key)
         keyIndex.emplace(*key);
@@ -347,10 +358,15 @@ int RunGrade(const QStringList& arguments) {
     NoteIgnoredColumns(sheet.headerLine, sheet.ignoredColumns, messages);
     SortProblems(messages);
 
-    if (!grader.grades().empty() || problems.empty())
+    bool written = true;
+    if (!grader.grades().empty() || problems.empty()) {
         std::cout << (options.csv ? GradeCsv(grader.grades(), options.band)
                                   : GradeTable(grader.grades(), options.band))
                   << std::flush;
+        if (!options.workbook.isEmpty())
+            written = WriteTeachersWorkbook(Name, QStringLiteral("workbook"), options.workbook,
+                                            "Grades", GradeSheet(grader.grades(), options.band));
+    }
     if (key) {
         std::vector<LineProblem> keyMessages = keyIndex->problems();
         NoteIgnoredColumns(key->headerLine, key->ignoredColumns, keyMessages);
@@ -369,7 +385,7 @@ int RunGrade(const QStringList& arguments) {
     }
     PrintProblems(options.results, messages);
     const bool keyIsGood = !keyIndex || keyIndex->problems().empty();
-    return problems.empty() && keyIsGood ? ExitDone : ExitBadInput;
+    return problems.empty() && keyIsGood && written ? ExitDone : ExitBadInput;
 }
 
 }  // namespace pelmora::admin

@@ -9,6 +9,7 @@
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
 #include "app/admin/key_references.h"
+#include "app/admin/teachers_sheets.h"
 #include "app/sessions_folder/folder_files.h"
 #include "model/record_text.h"
 #include "model/session_summary.h"
@@ -61,15 +62,11 @@ bool ListFolder(const ClassFolder& folder, std::vector<ProgressEntry>& entries) 
 // The accounts the answer key at `path` gives its sessions; nothing when it cannot be
 // read. The key's own problems are said, and the rows it could read still count.
 std::optional<std::map<std::string, QString>> ReadKeyAccounts(const QString& path) {
-    QString error;
-    const std::optional<QByteArray> bytes = ReadFileBytes(path, error);
-    if (!bytes) {
-        PrintError(Name, QStringLiteral("cannot read %1: %2").arg(path, error));
+    const std::optional<AnswerKey> key = ReadAnswerKeyFile(Name, path);
+    if (!key)
         return std::nullopt;
-    }
-    const AnswerKey key = ReadAnswerKey(bytes->toStdString());
-    PrintProblems(path, key.problems);
-    return KeyAccounts(key);
+    PrintProblems(path, key->problems);
+    return KeyAccounts(*key);
 }
 
 // In the per-account layout a file at a session's name in another account's folder
@@ -93,13 +90,18 @@ int RunProgress(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("Write CSV with a header row instead of a table."));
+    const QCommandLineOption xlsx(
+        QStringLiteral("xlsx"),
+        QStringLiteral("Also write the CSV's rows to FILE.xlsx as a workbook (readable by you "
+                       "only), the counts as numbers and the last changes as dates."),
+        QStringLiteral("FILE.xlsx"));
     const QCommandLineOption key(
         QStringLiteral("key"),
         QStringLiteral("With a sessions folder per account, mark a session file in another "
-                       "account's folder than the one the answer key KEY.csv gives it as a "
-                       "stray file."),
-        QStringLiteral("KEY.csv"));
-    parser.addOptions({csv, key});
+                       "account's folder than the one the answer key KEY.csv or KEY.xlsx "
+                       "gives it as a stray file."),
+        QStringLiteral("KEY"));
+    parser.addOptions({csv, xlsx, key});
     const CommandSyntax syntax{
         Name, QStringLiteral(
                   "Lists every session file in the sessions folder, by reference: the student's\n"
@@ -111,18 +113,28 @@ int RunProgress(const QStringList& arguments) {
                   "account.")};
     if (const auto status = ParseCommandLine(parser, syntax, arguments))
         return *status;
+    const QString workbook = parser.value(xlsx);
+    if (parser.isSet(xlsx))
+        if (const auto status = CheckWorkbookName(Name, workbook))
+            return *status;
     std::optional<std::map<std::string, QString>> keyAccounts;
     if (parser.isSet(key) && !(keyAccounts = ReadKeyAccounts(parser.value(key))))
         return ExitBadInput;
     const std::optional<std::vector<ClassFolder>> folders = ClassFolders(Name);
     if (!folders)
         return ExitBadInput;
+    if (!workbook.isEmpty())
+        if (const auto status = CheckWorkbookPlace(Name, workbook, {parser.value(key)}))
+            return *status;
     std::vector<ProgressEntry> entries;
     bool everyFolderRead = true;
     for (const ClassFolder& folder : *folders)
         everyFolderRead = ListFolder(folder, entries) && everyFolderRead;
     if (keyAccounts)
         MarkStrays(*keyAccounts, entries);
+    const bool written =
+        workbook.isEmpty() || WriteTeachersWorkbook(Name, QStringLiteral("workbook"), workbook,
+                                                    "Progress", ProgressSheet(entries));
     std::cout << (parser.isSet(csv) ? ProgressCsv(std::move(entries))
                                     : ProgressTable(std::move(entries)))
               << std::flush;
@@ -130,7 +142,7 @@ int RunProgress(const QStringList& arguments) {
         PrintError(Name, QStringLiteral("could not write the list."));
         return ExitBadInput;
     }
-    return everyFolderRead ? ExitDone : ExitBadInput;
+    return everyFolderRead && written ? ExitDone : ExitBadInput;
 }
 
 }  // namespace pelmora::admin

@@ -48,7 +48,7 @@ done
 # opens for a workbook (libxlsxwriter) and the platform plugin, which no linked library
 # names, are there too.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for library in libqt6core6 libqt6widgets6 libxlsxwriter4 libc6 qt6-qpa-plugins; do
+for library in libqt6core6 libqt6widgets6 libxlsxwriter4 libminizip1 libc6 qt6-qpa-plugins; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 
