@@ -26,8 +26,9 @@ std::optional<QString> TeachersFilePlaceProblem(const QString& file, const QStri
     const QString folder = QFileInfo(path).path();
     if (!students.isEmpty() &&
         (folder == students || folder.startsWith(students + QLatin1Char('/'))))
-        return QStringLiteral("the %1 %2 would lie in the sessions folder, where students can "
-                              "read it.")
+        return QStringLiteral(
+                   "the %1 %2 would lie in the sessions folder, where students can "
+                   "read it.")
             .arg(what, file);
     return std::nullopt;
 }
@@ -66,7 +67,8 @@ std::optional<int> CheckWorkbookPlace(const QString& command, const QString& pat
         TeachersFilePlaceProblem(path, QStringLiteral("workbook"), *students);
     for (const QString& input : inputs)
         if (!problem && !input.isEmpty() && ResolvedPath(path) == ResolvedPath(input))
-            problem = QStringLiteral("the workbook %1 would replace %2, which this command reads.").arg(path, input);
+            problem = QStringLiteral("the workbook %1 would replace %2, which this command reads.")
+                          .arg(path, input);
     if (!problem)
         return std::nullopt;
     PrintError(command, *problem);

@@ -66,9 +66,9 @@ int MemoryError(voidpf, voidpf) {
 class Archive {
 public:
     explicit Archive(const QByteArray& bytes) {
-        zlib_filefunc64_def functions{OpenMemory, ReadMemory, WriteMemory, TellMemory,
-                                      SeekMemory, CloseMemory, MemoryError,
-                                      const_cast<QByteArray*>(&bytes)};
+        zlib_filefunc64_def functions{
+            OpenMemory, ReadMemory,  WriteMemory, TellMemory,
+            SeekMemory, CloseMemory, MemoryError, const_cast<QByteArray*>(&bytes)};
         zip_ = unzOpen2_64("workbook", &functions);
     }
     ~Archive() {
@@ -82,7 +82,8 @@ public:
 
     // The part's bytes; nothing when it is missing, too large or damaged.
     std::optional<QByteArray> Part(const QString& name) {
-        if (zip_ == nullptr || unzLocateFile(zip_, name.toUtf8().constData(), CaseInsensitive) != UNZ_OK)
+        if (zip_ == nullptr ||
+            unzLocateFile(zip_, name.toUtf8().constData(), CaseInsensitive) != UNZ_OK)
             return std::nullopt;
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
@@ -283,10 +284,10 @@ std::optional<CsvTable> ReadWorkbookSheet(const QByteArray& bytes, QString& erro
         return std::nullopt;
     }
     const QString workbook = PartPath(
-        {}, ReadRelationships(archive, QStringLiteral("_rels/.rels"))
-                .byType.try_emplace(QStringLiteral("officeDocument"),
-                                    QStringLiteral("xl/workbook.xml"))
-                .first->second);
+        {},
+        ReadRelationships(archive, QStringLiteral("_rels/.rels"))
+            .byType.try_emplace(QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml"))
+            .first->second);
     const QString folder = workbook.left(workbook.lastIndexOf(QLatin1Char('/')) + 1);
     const std::optional<QByteArray> book = archive.Part(workbook);
     if (!book) {

@@ -74,15 +74,14 @@ private:
                        worksheet_write_number(sheet_, row, column, value, format) == LXW_NO_ERROR;
             }
         if (!heading && cell.kind == SheetCell::Kind::DateTime) {
-            const QDateTime time = QDateTime::fromString(QString::fromUtf8(text),
-                                                         QStringLiteral("yyyy-MM-dd HH:mm"));
+            const QDateTime time =
+                QDateTime::fromString(QString::fromUtf8(text), QStringLiteral("yyyy-MM-dd HH:mm"));
             if (time.isValid()) {
-                lxw_datetime value{time.date().year(), time.date().month(), time.date().day(),
+                lxw_datetime value{time.date().year(), time.date().month(),  time.date().day(),
                                    time.time().hour(), time.time().minute(), 0.0};
                 lxw_format* format = Format("yyyy-mm-dd hh:mm");
-                return format != nullptr &&
-                       worksheet_write_datetime(sheet_, row, column, &value, format) ==
-                           LXW_NO_ERROR;
+                return format != nullptr && worksheet_write_datetime(sheet_, row, column, &value,
+                                                                     format) == LXW_NO_ERROR;
             }
         }
         return worksheet_write_string(sheet_, row, column, text.constData(),

@@ -44,7 +44,8 @@ for file in "${expected[@]}"; do
   grep -qxF "$file" "$work/files" || fail "$file is not in $(basename "$deb")"
 done
 
-# dpkg-shlibdeps found the libraries the programs link (Qt's), and the library the program
+# dpkg-shlibdeps found the libraries the programs link (Qt's, and minizip, with which
+# pelmora-admin reads an answer key workbook), and the library the program
 # opens for a workbook (libxlsxwriter) and the platform plugin, which no linked library
 # names, are there too.
 depends="$(dpkg-deb -f "$deb" Depends)"
