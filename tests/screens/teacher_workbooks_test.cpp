@@ -231,8 +231,9 @@ TEST_F(TeacherWorkbooks, TheKeyWorkbookGradesAndGrowsAsTheCsvKeyDoes) {
         gradedBy("libreoffice/key.xlsx");
     }
 
-    // --add keeps every row and adds the new one, in the workbook it found.
-    WriteText("class.csv", Roster + "E,q,Ed,1.25,,,\n");
+    // --add keeps every row and adds the new one, in the workbook it found; D's row
+    // stays though the roster no longer names D.
+    WriteText("class.csv", Roster.left(Roster.indexOf("D,p")) + "E,q,Ed,1.25,,,\n");
     const AdminRun added = RunAdmin({"create-sessions", "class.csv", "--add", "--key", "key.xlsx"});
     ASSERT_EQ(added.status, 0) << added.err.toStdString();
     const ReadWorkbook grown = ReadWithOpenpyxl("key.xlsx");
