@@ -1,10 +1,10 @@
 // libxlsxwriter is opened when the first workbook is written, not when the program
 // starts: with the OpenSSL and minizip it brings along it would add 1.6 MiB of resident
 // memory and some 15,000 relocations to every start, for an export that most runs never
-// make. The program is therefore not linked with it; the functions the workbook writer
-// calls are defined here and hand each call to the library's own. Where the library
-// cannot be opened, each of them fails as the library does when it cannot allocate, and
-// the export reports that the file was not written.
+// make. The programs are therefore not linked with it; the functions the workbook
+// writers call are defined here and hand each call to the library's own. Where the
+// library cannot be opened, each of them fails as the library does when it cannot
+// allocate, and the export or pelmora-admin reports that the file was not written.
 #include <dlfcn.h>
 #include <xlsxwriter.h>
 
