@@ -39,6 +39,51 @@
         <source>Student</source>
         <translation>Studierende</translation>
     </message>
+    <message>
+        <location filename="../model/report_table.h" line="92"/>
+        <source>Solute weight (mg)</source>
+        <translation>Einwaage (mg)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="94"/>
+        <source>Flask 1 volume (ml)</source>
+        <translation>Volumen Kolben 1 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="96"/>
+        <source>Pipette volume (ul)</source>
+        <translation>Pipettenvolumen (µl)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="98"/>
+        <source>Flask 2 volume (ml)</source>
+        <translation>Volumen Kolben 2 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="102"/>
+        <source>Material</source>
+        <translation>Substanz</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="103"/>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="108"/>
+        <source>Scan start (nm)</source>
+        <translation>Scan von (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="109"/>
+        <source>Scan end (nm)</source>
+        <translation>Scan bis (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="115"/>
+        <source>Wavelength (nm)</source>
+        <translation>Wellenlänge (nm)</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::PreparationScreen</name>
@@ -268,79 +313,86 @@ Pelmora weiß nicht, wo die Sitzungsdateien liegen, und wird jetzt beendet. Bitt
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="25"/>
+        <location filename="../screens/f05_export.cpp" line="26"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="26"/>
+        <location filename="../screens/f05_export.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="27"/>
+        <location filename="../screens/f05_export.cpp" line="28"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="28"/>
+        <location filename="../screens/f05_export.cpp" line="29"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="29"/>
+        <location filename="../screens/f05_export.cpp" line="30"/>
         <source>Coolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="59"/>
+        <location filename="../screens/f05_export.cpp" line="60"/>
         <source>Quarv - Pelmora - Export</source>
         <translation>Quarv - Pelmora - Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="61"/>
+        <location filename="../screens/f05_export.cpp" line="65"/>
+        <source>The export function allows information about the various measurement sections to be output. For a spreadsheet,
+choose the Excel workbook (&quot;.xlsx&quot;): its numbers arrive as numbers. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>Mit der Exportfunktion lassen sich die Daten der einzelnen Messungen ausgeben. Für die Tabellenkalkulation die
+Excel-Arbeitsmappe („.xlsx“) wählen: Zahlen kommen als Zahlen an. Messungen ankreuzen, dann &lt;Export&gt; drücken.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="69"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>Mit der Exportfunktion lassen sich die Daten der einzelnen Messungen ausgeben. Es können „.txt“- oder „.csv“-
 Dateien gespeichert werden; „.csv“ öffnet jede Tabellenkalkulation. Messungen ankreuzen, dann &lt;Export&gt; drücken.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="104"/>
+        <location filename="../screens/f05_export.cpp" line="112"/>
         <source>Select all</source>
         <translation>Alle wählen</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="113"/>
         <source>Clear all</source>
         <translation>Alle abwählen</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="114"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="115"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="181"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="181"/>
         <source>Text file (*.txt)</source>
         <translation>Textdatei (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="180"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="211"/>
         <source>Report creation failed.</source>
         <translation>Bericht konnte nicht erstellt werden.</translation>
     </message>
@@ -960,26 +1012,31 @@ Die Betreuer-Anmeldung führt zum Anlegen der Sitzungsdateien, eine für jede Pe
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>

@@ -39,6 +39,51 @@
         <source>Student</source>
         <translation>Estudiante</translation>
     </message>
+    <message>
+        <location filename="../model/report_table.h" line="92"/>
+        <source>Solute weight (mg)</source>
+        <translation>Masa de soluto (mg)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="94"/>
+        <source>Flask 1 volume (ml)</source>
+        <translation>Volumen matraz 1 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="96"/>
+        <source>Pipette volume (ul)</source>
+        <translation>Volumen pipeta (µl)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="98"/>
+        <source>Flask 2 volume (ml)</source>
+        <translation>Volumen matraz 2 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="102"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="103"/>
+        <source>Measurement</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="108"/>
+        <source>Scan start (nm)</source>
+        <translation>Inicio del barrido (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="109"/>
+        <source>Scan end (nm)</source>
+        <translation>Fin del barrido (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="115"/>
+        <source>Wavelength (nm)</source>
+        <translation>Longitud de onda (nm)</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::PreparationScreen</name>
@@ -268,79 +313,86 @@ Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la pe
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="25"/>
+        <location filename="../screens/f05_export.cpp" line="26"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="26"/>
+        <location filename="../screens/f05_export.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="27"/>
+        <location filename="../screens/f05_export.cpp" line="28"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="28"/>
+        <location filename="../screens/f05_export.cpp" line="29"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="29"/>
+        <location filename="../screens/f05_export.cpp" line="30"/>
         <source>Coolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="59"/>
+        <location filename="../screens/f05_export.cpp" line="60"/>
         <source>Quarv - Pelmora - Export</source>
         <translation>Quarv - Pelmora - Exportación</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="61"/>
+        <location filename="../screens/f05_export.cpp" line="65"/>
+        <source>The export function allows information about the various measurement sections to be output. For a spreadsheet,
+choose the Excel workbook (&quot;.xlsx&quot;): its numbers arrive as numbers. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>La exportación permite guardar los datos de las distintas medidas. Para una hoja de cálculo, elija el
+libro de Excel (&quot;.xlsx&quot;): los números llegan como números. Marque las medidas y pulse &lt;Exportar&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="69"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La exportación permite guardar los datos de las distintas medidas. Se pueden guardar archivos &quot;.txt&quot; o &quot;.csv&quot;;
 los &quot;.csv&quot; se abren en una hoja de cálculo. Marque las medidas y pulse &lt;Exportar&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="104"/>
+        <location filename="../screens/f05_export.cpp" line="112"/>
         <source>Select all</source>
         <translation>Marcar todo</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="113"/>
         <source>Clear all</source>
         <translation>Quitar todo</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="114"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="115"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="181"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="181"/>
         <source>Text file (*.txt)</source>
         <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="180"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="211"/>
         <source>Report creation failed.</source>
         <translation>Error al crear el informe.</translation>
     </message>
@@ -960,26 +1012,31 @@ Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiant
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>

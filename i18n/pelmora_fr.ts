@@ -39,6 +39,51 @@
         <source>Student</source>
         <translation>Étudiant</translation>
     </message>
+    <message>
+        <location filename="../model/report_table.h" line="92"/>
+        <source>Solute weight (mg)</source>
+        <translation>Masse pesée (mg)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="94"/>
+        <source>Flask 1 volume (ml)</source>
+        <translation>Volume fiole 1 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="96"/>
+        <source>Pipette volume (ul)</source>
+        <translation>Volume pipette (µl)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="98"/>
+        <source>Flask 2 volume (ml)</source>
+        <translation>Volume fiole 2 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="102"/>
+        <source>Material</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="103"/>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="108"/>
+        <source>Scan start (nm)</source>
+        <translation>Début du balayage (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="109"/>
+        <source>Scan end (nm)</source>
+        <translation>Fin du balayage (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="115"/>
+        <source>Wavelength (nm)</source>
+        <translation>Longueur d&apos;onde (nm)</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::PreparationScreen</name>
@@ -268,79 +313,86 @@ Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Préven
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="25"/>
+        <location filename="../screens/f05_export.cpp" line="26"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="26"/>
+        <location filename="../screens/f05_export.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="27"/>
+        <location filename="../screens/f05_export.cpp" line="28"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="28"/>
+        <location filename="../screens/f05_export.cpp" line="29"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="29"/>
+        <location filename="../screens/f05_export.cpp" line="30"/>
         <source>Coolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="59"/>
+        <location filename="../screens/f05_export.cpp" line="60"/>
         <source>Quarv - Pelmora - Export</source>
         <translation>Quarv - Pelmora - Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="61"/>
+        <location filename="../screens/f05_export.cpp" line="65"/>
+        <source>The export function allows information about the various measurement sections to be output. For a spreadsheet,
+choose the Excel workbook (&quot;.xlsx&quot;): its numbers arrive as numbers. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>La fonction d&apos;export permet de sortir les données des différentes mesures. Pour un tableur, choisissez le
+classeur Excel (« .xlsx ») : les nombres y restent des nombres. Cochez les mesures, puis &lt;Exporter&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="69"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La fonction d&apos;export permet de sortir les données des différentes mesures. Des fichiers « .txt » ou « .csv »
 peuvent être enregistrés ; les « .csv » s&apos;ouvrent dans un tableur. Cochez les mesures, puis &lt;Exporter&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="104"/>
+        <location filename="../screens/f05_export.cpp" line="112"/>
         <source>Select all</source>
         <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="113"/>
         <source>Clear all</source>
         <translation>Tout décocher</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="114"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="115"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="181"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tableur / fichier CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="181"/>
         <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="180"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="211"/>
         <source>Report creation failed.</source>
         <translation>Échec de la création du rapport.</translation>
     </message>
@@ -960,26 +1012,31 @@ Accès encadrant mène à la création des fichiers de session, un par étudiant
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
