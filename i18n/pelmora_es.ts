@@ -88,74 +88,84 @@
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="20"/>
-        <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
+        <translation type="vanished">Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="22"/>
+        <source>None</source>
+        <comment>no flask</comment>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="76"/>
+        <location filename="../screens/preparation_screen.cpp" line="27"/>
+        <source>None</source>
+        <comment>no pipette</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="78"/>
         <source>Dosing speed</source>
         <translation>Vel. de adición</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="79"/>
         <source>Slow to Fast</source>
         <translation>Lenta a rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="80"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="81"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="91"/>
-        <location filename="../screens/preparation_screen.cpp" line="115"/>
+        <location filename="../screens/preparation_screen.cpp" line="93"/>
+        <location filename="../screens/preparation_screen.cpp" line="117"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="102"/>
+        <location filename="../screens/preparation_screen.cpp" line="104"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="120"/>
+        <location filename="../screens/preparation_screen.cpp" line="122"/>
         <source>Add solvent</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="141"/>
+        <location filename="../screens/preparation_screen.cpp" line="143"/>
         <source>Weight = %1</source>
         <translation>Masa = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="145"/>
+        <location filename="../screens/preparation_screen.cpp" line="147"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="149"/>
+        <location filename="../screens/preparation_screen.cpp" line="151"/>
         <source>You need to select a flask size.</source>
         <translation>Debe elegir un tamaño de matraz.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="153"/>
+        <location filename="../screens/preparation_screen.cpp" line="155"/>
         <source>You need to select a pipette volume.</source>
         <translation>Debe elegir un volumen de pipeta.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="332"/>
+        <location filename="../screens/preparation_screen.cpp" line="334"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Se necesita más de 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="372"/>
+        <location filename="../screens/preparation_screen.cpp" line="374"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Se necesita más de 1,0 mg.</translation>
     </message>
@@ -164,27 +174,27 @@
         <translation type="vanished">Volumen = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="161"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="175"/>
+        <location filename="../screens/preparation_screen.cpp" line="177"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="178"/>
+        <location filename="../screens/preparation_screen.cpp" line="180"/>
         <source>Select Flask Size</source>
         <translation>Elegir tamaño de matraz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="185"/>
+        <location filename="../screens/preparation_screen.cpp" line="187"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="188"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
@@ -193,27 +203,27 @@
         <translation type="vanished">Masa = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="202"/>
+        <location filename="../screens/preparation_screen.cpp" line="204"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="204"/>
+        <location filename="../screens/preparation_screen.cpp" line="206"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="206"/>
+        <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="207"/>
+        <location filename="../screens/preparation_screen.cpp" line="209"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="290"/>
+        <location filename="../screens/preparation_screen.cpp" line="292"/>
         <source>Solution - </source>
         <translation>Disolución - </translation>
     </message>
@@ -856,37 +866,48 @@ Más detalles en el guion de prácticas.</translation>
         <source>Invalid Student Login.</source>
         <translation>Acceso de estudiante no válido.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../screens/f03_session.cpp" line="34"/>
+        <source>This session is already open on %1.<byte value="xd"/>
+Log Out there first, then log in here.<byte value="xd"/>
+If that computer was switched off without logging out, the session opens again after %n minute(s).</source>
+        <translation>
+            <numerusform>Esta sesión ya está abierta en %1.<byte value="xd"/>
+Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
+Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasado %n minuto.</numerusform>
+            <numerusform>Esta sesión ya está abierta en %1.<byte value="xd"/>
+Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
+Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasados %n minutos.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="130"/>
+        <location filename="../screens/f03_session.cpp" line="131"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="131"/>
+        <location filename="../screens/f03_session.cpp" line="132"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="32"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
-        <translation>Esta sesión ya está abierta en %1.<byte value="xd"/>
+        <translation type="vanished">Esta sesión ya está abierta en %1.<byte value="xd"/>
 Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
 Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasados %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minute</source>
-        <translation>minuto</translation>
+        <translation type="vanished">minuto</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minutes</source>
-        <translation>minutos</translation>
+        <translation type="vanished">minutos</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="42"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -911,220 +932,220 @@ Supervisores
 Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiante o grupo, cada uno con su referencia, contraseña y porcentajes de marcador.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="110"/>
+        <location filename="../screens/f03_session.cpp" line="111"/>
         <source>prepare the stock solution</source>
         <translation>preparar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="111"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>view the stock solution</source>
         <translation>ver la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>delete the stock solution</source>
         <translation>borrar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>prepare the solution</source>
         <translation>preparar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>view the solution</source>
         <translation>ver la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>delete the solution</source>
         <translation>borrar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>measure the spectrum</source>
         <translation>medir el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>view the spectrum</source>
         <translation>ver el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>delete the spectrum</source>
         <translation>borrar el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>open the export screen</source>
         <translation>abrir la pantalla de exportación</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>erase all data of the session</source>
         <translation>borrar todos los datos de la sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>end the student&apos;s session</source>
         <translation>terminar la sesión del estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>end the program</source>
         <translation>cerrar el programa</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="140"/>
+        <location filename="../screens/f03_session.cpp" line="141"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="156"/>
+        <location filename="../screens/f03_session.cpp" line="157"/>
         <source>Session reference:</source>
         <translation>Referencia de sesión:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="157"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../screens/f03_session.cpp" line="159"/>
         <source>Student name:</source>
         <translation>Nombre del estudiante:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="169"/>
+        <location filename="../screens/f03_session.cpp" line="170"/>
         <source>Supervisor Login</source>
         <translation>Acceso supervisor</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="170"/>
+        <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Student Login</source>
         <translation>Acceso estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="175"/>
+        <location filename="../screens/f03_session.cpp" line="176"/>
         <source>Step 1 - Select the material</source>
         <translation>Paso 1 - Elija el material</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="183"/>
+        <location filename="../screens/f03_session.cpp" line="184"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
-        <translation>Paso 2 - Prepare una disolución madre (solo acenafteno / antraceno)</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
-        <source>Stock solution prepared</source>
-        <translation>Disolución madre lista</translation>
+        <translation>Paso 2 - Prepare una disolución madre (solo AMMP / acenafteno)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="187"/>
-        <location filename="../screens/f03_session.cpp" line="196"/>
-        <location filename="../screens/f03_session.cpp" line="200"/>
-        <source>Go</source>
-        <translation>Ir</translation>
+        <source>Stock solution prepared</source>
+        <translation>Disolución madre lista</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="188"/>
         <location filename="../screens/f03_session.cpp" line="197"/>
         <location filename="../screens/f03_session.cpp" line="201"/>
-        <source>View</source>
-        <translation>Ver</translation>
+        <source>Go</source>
+        <translation>Ir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="189"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <location filename="../screens/f03_session.cpp" line="202"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="193"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Paso 3 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="194"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Solution prepared</source>
         <translation>Disolución preparada</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="210"/>
+        <location filename="../screens/f03_session.cpp" line="211"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="338"/>
+        <location filename="../screens/f03_session.cpp" line="339"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de supervisor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="359"/>
+        <location filename="../screens/f03_session.cpp" line="360"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>No se puede acceder a los archivos de sesión: la carpeta de sesiones no responde o ya no es la carpeta de red que era.<byte value="xd"/>
 No se ha abierto nada. Vuelva a iniciar sesión cuando la carpeta esté disponible, o avise a su supervisor.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="443"/>
+        <location filename="../screens/f03_session.cpp" line="444"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1133,7 +1154,7 @@ todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="452"/>
+        <location filename="../screens/f03_session.cpp" line="453"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1142,28 +1163,28 @@ toda medida hecha con la disolución.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="461"/>
+        <location filename="../screens/f03_session.cpp" line="462"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará las medidas<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="468"/>
+        <location filename="../screens/f03_session.cpp" line="469"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará todos los datos.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="476"/>
+        <location filename="../screens/f03_session.cpp" line="477"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto terminará su sesión.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="490"/>
+        <location filename="../screens/f03_session.cpp" line="491"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto cerrará el programa.<byte value="xd"/>

@@ -59,9 +59,11 @@ def main():
         for ts_file in ts_files:
             copy = os.path.join(scratch, os.path.basename(ts_file))
             shutil.copyfile(ts_file, copy)
-            subprocess.run([lupdate, "-silent", "-tr-function-alias",
-                            "QT_TRANSLATE_NOOP+=PELMORA_TRANSLATE_NOOP", "-I", root, *sources,
-                            "-ts", copy], check=True)
+            # English is the sources' language: its catalogue holds the plural forms only.
+            english = os.path.basename(ts_file).endswith("_en.ts")
+            subprocess.run([lupdate, "-silent", *(["-pluralonly"] if english else []),
+                            "-tr-function-alias", "QT_TRANSLATE_NOOP+=PELMORA_TRANSLATE_NOOP",
+                            "-I", root, *sources, "-ts", copy], check=True)
             missing = messages(copy) - messages(ts_file)
             for context, source, _ in sorted(missing):
                 print(f"{ts_file}: missing [{context}] {source!r}")
