@@ -199,11 +199,11 @@ lxw_worksheet* AddDataSheet(lxw_workbook* book, const Formats& f, const QByteArr
     worksheet_freeze_panes(sheet, 1, 1);
     worksheet_write_string(sheet, 0, 0, Translated(WavelengthHeading).constData(), f.heading);
     for (std::size_t j = 0; j < spectra.size(); ++j)
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(j + 1),
-                               SpectrumHeading(MaterialText(spectra[j].material).toStdString(),
-                                               spectra[j].measurement)
-                                   .c_str(),
-                               f.heading);
+        worksheet_write_string(
+            sheet, 0, static_cast<lxw_col_t>(j + 1),
+            SpectrumHeading(MaterialText(spectra[j].material).toStdString(), spectra[j].measurement)
+                .c_str(),
+            f.heading);
     return sheet;
 }
 

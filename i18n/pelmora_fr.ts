@@ -98,74 +98,74 @@
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="27"/>
+        <location filename="../screens/preparation_screen.cpp" line="31"/>
         <source>None</source>
         <comment>no pipette</comment>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="82"/>
         <source>Dosing speed</source>
         <translation>Vitesse d&apos;ajout</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="83"/>
         <source>Slow to Fast</source>
         <translation>Lente à rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="80"/>
+        <location filename="../screens/preparation_screen.cpp" line="84"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="81"/>
+        <location filename="../screens/preparation_screen.cpp" line="85"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="93"/>
-        <location filename="../screens/preparation_screen.cpp" line="117"/>
+        <location filename="../screens/preparation_screen.cpp" line="97"/>
+        <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="104"/>
+        <location filename="../screens/preparation_screen.cpp" line="108"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="122"/>
+        <location filename="../screens/preparation_screen.cpp" line="126"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="143"/>
+        <location filename="../screens/preparation_screen.cpp" line="147"/>
         <source>Weight = %1</source>
         <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="147"/>
+        <location filename="../screens/preparation_screen.cpp" line="151"/>
         <source>Volume = %1 %</source>
         <translation>Volume = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="151"/>
+        <location filename="../screens/preparation_screen.cpp" line="155"/>
         <source>You need to select a flask size.</source>
         <translation>Choisissez une taille de fiole.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="155"/>
+        <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>You need to select a pipette volume.</source>
         <translation>Choisissez un volume de pipette.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="334"/>
+        <location filename="../screens/preparation_screen.cpp" line="338"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Il faut plus de 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="374"/>
+        <location filename="../screens/preparation_screen.cpp" line="378"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Il faut plus de 1,0 mg.</translation>
     </message>
@@ -174,27 +174,27 @@
         <translation type="vanished">Volume = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="161"/>
+        <location filename="../screens/preparation_screen.cpp" line="165"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="177"/>
+        <location filename="../screens/preparation_screen.cpp" line="181"/>
         <source>Material</source>
         <translation>Produit</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="180"/>
+        <location filename="../screens/preparation_screen.cpp" line="184"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="187"/>
+        <location filename="../screens/preparation_screen.cpp" line="191"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesée du soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="188"/>
+        <location filename="../screens/preparation_screen.cpp" line="192"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
@@ -203,27 +203,27 @@
         <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="204"/>
+        <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Restart</source>
         <translation>Relancer</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="206"/>
+        <location filename="../screens/preparation_screen.cpp" line="210"/>
         <source>Repeat</source>
         <translation>Répéter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="208"/>
+        <location filename="../screens/preparation_screen.cpp" line="212"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="209"/>
+        <location filename="../screens/preparation_screen.cpp" line="213"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="292"/>
+        <location filename="../screens/preparation_screen.cpp" line="296"/>
         <source>Solution - </source>
         <translation>Solution - </translation>
     </message>
@@ -360,49 +360,49 @@ choose the Excel workbook (&quot;.xlsx&quot;): its numbers arrive as numbers. Ch
 classeur Excel (« .xlsx ») : les nombres y restent des nombres. Cochez les mesures, puis &lt;Exporter&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="69"/>
+        <location filename="../screens/f05_export.cpp" line="70"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La fonction d&apos;export permet de sortir les données des différentes mesures. Des fichiers « .txt » ou « .csv »
 peuvent être enregistrés ; les « .csv » s&apos;ouvrent dans un tableur. Cochez les mesures, puis &lt;Exporter&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="112"/>
+        <location filename="../screens/f05_export.cpp" line="114"/>
         <source>Select all</source>
         <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="113"/>
+        <location filename="../screens/f05_export.cpp" line="115"/>
         <source>Clear all</source>
         <translation>Tout décocher</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="114"/>
+        <location filename="../screens/f05_export.cpp" line="116"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="115"/>
+        <location filename="../screens/f05_export.cpp" line="117"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="181"/>
+        <location filename="../screens/f05_export.cpp" line="183"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tableur / fichier CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="181"/>
+        <location filename="../screens/f05_export.cpp" line="183"/>
         <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="180"/>
+        <location filename="../screens/f05_export.cpp" line="182"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="211"/>
+        <location filename="../screens/f05_export.cpp" line="213"/>
         <source>Report creation failed.</source>
         <translation>Échec de la création du rapport.</translation>
     </message>
@@ -881,12 +881,12 @@ Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après
         </translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="131"/>
+        <location filename="../screens/f03_session.cpp" line="132"/>
         <source>another computer</source>
         <translation>un autre ordinateur</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="132"/>
+        <location filename="../screens/f03_session.cpp" line="133"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>l&apos;ordinateur « %1 »</translation>
     </message>
@@ -907,7 +907,7 @@ Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après
         <translation type="vanished">minutes</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="42"/>
+        <location filename="../screens/f03_session.cpp" line="43"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -932,220 +932,220 @@ Encadrants
 Accès encadrant mène à la création des fichiers de session, un par étudiant ou groupe, avec sa référence, son mot de passe et ses pourcentages de marqueur.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="111"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>prepare the stock solution</source>
         <translation>préparer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>view the stock solution</source>
         <translation>voir la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>delete the stock solution</source>
         <translation>supprimer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>prepare the solution</source>
         <translation>préparer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>view the solution</source>
         <translation>voir la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>delete the solution</source>
         <translation>supprimer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>measure the spectrum</source>
         <translation>mesurer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>view the spectrum</source>
         <translation>voir le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>delete the spectrum</source>
         <translation>supprimer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>open the export screen</source>
         <translation>ouvrir l&apos;écran d&apos;export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>erase all data of the session</source>
         <translation>effacer toutes les données de la session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>end the student&apos;s session</source>
         <translation>terminer la session de l&apos;étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the program</source>
         <translation>quitter le programme</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="141"/>
+        <location filename="../screens/f03_session.cpp" line="142"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="157"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../screens/f03_session.cpp" line="159"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="159"/>
+        <location filename="../screens/f03_session.cpp" line="160"/>
         <source>Student name:</source>
         <translation>Nom de l&apos;étudiant :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="170"/>
+        <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Supervisor Login</source>
         <translation>Accès encadrant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="171"/>
+        <location filename="../screens/f03_session.cpp" line="172"/>
         <source>Student Login</source>
         <translation>Accès étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="176"/>
+        <location filename="../screens/f03_session.cpp" line="177"/>
         <source>Step 1 - Select the material</source>
         <translation>Étape 1 - Choisir le produit</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
         <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="184"/>
+        <location filename="../screens/f03_session.cpp" line="185"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Étape 2 - Solution mère (AMMP / acénaphtène seulement)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
+        <location filename="../screens/f03_session.cpp" line="188"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="188"/>
-        <location filename="../screens/f03_session.cpp" line="197"/>
-        <location filename="../screens/f03_session.cpp" line="201"/>
-        <source>Go</source>
-        <translation>Lancer</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="189"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <location filename="../screens/f03_session.cpp" line="202"/>
-        <source>View</source>
-        <translation>Voir</translation>
+        <source>Go</source>
+        <translation>Lancer</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="190"/>
         <location filename="../screens/f03_session.cpp" line="199"/>
         <location filename="../screens/f03_session.cpp" line="203"/>
+        <source>View</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="191"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="204"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="194"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Étape 3 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Solution prepared</source>
         <translation>Solution préparée</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Reset</source>
         <translation>Réinit.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="339"/>
+        <location filename="../screens/f03_session.cpp" line="340"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Connexion encadrant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="360"/>
+        <location filename="../screens/f03_session.cpp" line="361"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Les fichiers de session sont inaccessibles : le dossier des sessions ne répond pas, ou ce n&apos;est plus le dossier réseau d&apos;avant.<byte value="xd"/>
 Rien n&apos;a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou prévenez votre encadrant.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="444"/>
+        <location filename="../screens/f03_session.cpp" line="445"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1154,7 +1154,7 @@ faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="453"/>
+        <location filename="../screens/f03_session.cpp" line="454"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1163,28 +1163,28 @@ mesure faite avec cette solution.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="462"/>
+        <location filename="../screens/f03_session.cpp" line="463"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures seront supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="469"/>
+        <location filename="../screens/f03_session.cpp" line="470"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données seront effacées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="477"/>
+        <location filename="../screens/f03_session.cpp" line="478"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="491"/>
+        <location filename="../screens/f03_session.cpp" line="492"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>

@@ -62,16 +62,18 @@ TFRMEX::TFRMEX()
     // takes the CSV report's points for text: the text points to the workbook instead.
     const QString instruction =
         ScreensWriteDecimalComma()
-            ? TFRMEX::tr("The export function allows information about the various measurement "
-                         "sections to be output. For a spreadsheet,\n"
-                         "choose the Excel workbook (\".xlsx\"): its numbers arrive as numbers. "
-                         "Check boxes to select sections - then press <Export>.")
-            : TFRMEX::tr("The export function allows information about the various "
-                         "measurement sections to be output. Either \".txt\" or "
-                         "\".csv\"\n"
-                         "files can be saved. The \".csv\" files can be read by "
-                         "spreadsheets. Check boxes to select sections - then "
-                         "press <Export>.");
+            ? TFRMEX::tr(
+                  "The export function allows information about the various measurement "
+                  "sections to be output. For a spreadsheet,\n"
+                  "choose the Excel workbook (\".xlsx\"): its numbers arrive as numbers. "
+                  "Check boxes to select sections - then press <Export>.")
+            : TFRMEX::tr(
+                  "The export function allows information about the various "
+                  "measurement sections to be output. Either \".txt\" or "
+                  "\".csv\"\n"
+                  "files can be saved. The \".csv\" files can be read by "
+                  "spreadsheets. Check boxes to select sections - then "
+                  "press <Export>.");
     LabelT1 = MakeTextBlock(this, "LabelT1", instruction, {8, 12});
     LabelT1->setTextFormat(Qt::PlainText);
     FitLabelToWidth(LabelT1, width() - 2 * 8);

@@ -19,8 +19,12 @@ namespace pelmora {
 QStringList FlaskSizeItems() {
     // "None" twice with a word of whose: a language agrees it with the flask or the
     // pipette, whose genders differ in Spanish and German.
-    return {PreparationScreen::tr("None", "no flask"), QStringLiteral("5 ml"),  QStringLiteral("10 ml"),
-            QStringLiteral("25 ml"),       QStringLiteral("50 ml"), QStringLiteral("100 ml")};
+    return {PreparationScreen::tr("None", "no flask"),
+            QStringLiteral("5 ml"),
+            QStringLiteral("10 ml"),
+            QStringLiteral("25 ml"),
+            QStringLiteral("50 ml"),
+            QStringLiteral("100 ml")};
 }
 
 QStringList PipetteItems() {

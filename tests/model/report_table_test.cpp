@@ -90,10 +90,10 @@ TEST(ReportTable, GridReachesTheHighestEndWhicheverSpectrumHasIt) {
         std::vector<Scan> scans;
         double first, last;
     };
-    for (const Case& c : {Case{{{1, 1, 200, 800}, {1, 2, 300, 500}}, 200.0, 800.0},
-                          Case{{{1, 1, 300, 500}, {1, 2, 200, 800}}, 200.0, 800.0},
-                          Case{{{1, 1, 300, 700}, {2, 1, 250, 400}, {3, 1, 350, 360}}, 250.0,
-                               700.0}}) {
+    for (const Case& c :
+         {Case{{{1, 1, 200, 800}, {1, 2, 300, 500}}, 200.0, 800.0},
+          Case{{{1, 1, 300, 500}, {1, 2, 200, 800}}, 200.0, 800.0},
+          Case{{{1, 1, 300, 700}, {2, 1, 250, 400}, {3, 1, 350, 360}}, 250.0, 700.0}}) {
         ReportSelection selection{};
         for (const Scan& s : c.scans) {
             record->ScanStart[s.m][s.k] = s.start;

@@ -292,7 +292,8 @@ TEST_F(ExportScreen, DecimalCommaLanguagesProposeTheWorkbook) {
         const char* language;
         bool workbookFirst;
     };
-    for (const Case& c : {Case{"en", false}, Case{"de", true}, Case{"fr", true}, Case{"es", true}}) {
+    for (const Case& c :
+         {Case{"en", false}, Case{"de", true}, Case{"fr", true}, Case{"es", true}}) {
         SCOPED_TRACE(c.language);
         QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
         auto fresh = std::make_unique<TFRMEX>();

@@ -35,7 +35,7 @@ struct LanguageRun {
     QString percentStored;   // the typed one once the session file was generated
     QString clock;           // the dissolution clock after 48 hours
     QStringList messages;
-    ReadWorkbook workbook;  // the same spectra exported as a workbook
+    ReadWorkbook workbook;          // the same spectra exported as a workbook
     SaveDialogRequest firstExport;  // what the export's save dialog proposed at first
     QString exportInstruction;
 };
