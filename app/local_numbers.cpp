@@ -24,12 +24,16 @@ QString LocalWhole(std::int64_t value) {
     return LocalNumber(FormatWhole(value));
 }
 
+bool ScreensWriteDecimalComma() {
+    return QLocale().decimalPoint() == QLatin1String(",");
+}
+
 std::string PointDecimalText(const QString& typed) {
     // Where the screens write a decimal comma, a student may type either separator: one
     // comma and no point is a decimal comma. Where they write a point, a comma is what it
     // always was to that reader, a thousands separator ("1,250"), and stays for the
     // grammar to refuse. A text with both ("1.000,5", "1,000.5") is refused everywhere.
-    if (QLocale().decimalPoint() != QLatin1String(","))
+    if (!ScreensWriteDecimalComma())
         return typed.toStdString();
     return WithDecimalPoint(typed.toStdString());
 }

@@ -18,6 +18,9 @@ namespace pelmora {
 QString LocalNumber(std::string_view pointDecimal);
 // FormatFixed(value, width, decimals), shown that way.
 QString LocalFixed(double value, int width, int decimals);
+// True when the screens' language writes a decimal comma (German, French, Spanish):
+// a spreadsheet in that language takes the point-decimal CSV report's numbers for text.
+bool ScreensWriteDecimalComma();
 // A whole number (FormatWhole): the same digits in every language, no grouping.
 QString LocalWhole(std::int64_t value);
 

@@ -39,6 +39,12 @@ QByteArray Translated(const char* text, const char* disambiguation = nullptr) {
     return QCoreApplication::translate(WorkbookContext, text, disambiguation).toUtf8();
 }
 
+// The material's name as the screens show it in the screens' language.
+QByteArray MaterialText(int m) {
+    const std::string english(MaterialName(m));
+    return QCoreApplication::translate(MaterialNameContext, english.c_str()).toUtf8();
+}
+
 // A session text as a cell holds it: control characters, which a workbook's XML
 // cannot carry as they are, become blanks.
 QByteArray CellText(const std::string& recordBytes) {
@@ -137,7 +143,7 @@ bool WritePreparationSheet(lxw_workbook* book, const Formats& f, const TSessionR
     for (const ReportSpectrum& s : spectra) {
         const ReportPreparation p = PreparationOf(record, s.material, s.measurement);
         const auto r = static_cast<lxw_row_t>(row);
-        worksheet_write_string(sheet, r, 0, std::string(MaterialName(s.material)).c_str(), nullptr);
+        worksheet_write_string(sheet, r, 0, MaterialText(s.material).constData(), nullptr);
         WriteNumber(sheet, row, 1, s.measurement, f.whole);
         WriteNumber(sheet, row, 2, ReportFixedNumber(p.soluteWeightMg, WeightDecimals), f.weight);
         WriteNumber(sheet, row, 3, p.firstFlaskMl, f.volume);
@@ -169,9 +175,11 @@ lxw_worksheet* AddDataSheet(lxw_workbook* book, const Formats& f, const QByteArr
     worksheet_freeze_panes(sheet, 1, 1);
     worksheet_write_string(sheet, 0, 0, Translated(WavelengthHeading).constData(), f.heading);
     for (std::size_t j = 0; j < spectra.size(); ++j)
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(j + 1),
-                               SpectrumHeading(spectra[j].material, spectra[j].measurement).c_str(),
-                               f.heading);
+        worksheet_write_string(
+            sheet, 0, static_cast<lxw_col_t>(j + 1),
+            SpectrumHeading(MaterialText(spectra[j].material).toStdString(), spectra[j].measurement)
+                .c_str(),
+            f.heading);
     return sheet;
 }
 

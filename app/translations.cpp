@@ -51,8 +51,8 @@ QString InstallTranslations() {
     // Numbers on the screens follow their language, not the desktop's regional
     // settings: English screens on a German desktop keep the decimal point.
     QLocale::setDefault(QLocale(code));
-    if (code != QLatin1String("en"))
-        InstallCatalogue(code);
+    // English too: its catalogue holds the plural forms of the texts with a count.
+    InstallCatalogue(code);
     return code;
 }
 

@@ -7,7 +7,8 @@ namespace pelmora {
 
 // Loads the program's catalogue and Qt's own (the buttons of message boxes, the save
 // dialog) for the language the setting or the desktop asks for, and returns its code.
-// English needs neither: the texts in the sources are English. The language's locale
+// The texts in the sources are English; English's own catalogue holds only the plural
+// forms of texts with a count ("1 minute", "3 minutes"). The language's locale
 // becomes QLocale's default, which the screens' numbers follow (app/local_numbers.h).
 QString InstallTranslations();
 

@@ -39,78 +39,133 @@
         <source>Student</source>
         <translation>Studierende</translation>
     </message>
+    <message>
+        <location filename="../model/report_table.h" line="92"/>
+        <source>Solute weight (mg)</source>
+        <translation>Einwaage (mg)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="94"/>
+        <source>Flask 1 volume (ml)</source>
+        <translation>Volumen Kolben 1 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="96"/>
+        <source>Pipette volume (ul)</source>
+        <translation>Pipettenvolumen (µl)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="98"/>
+        <source>Flask 2 volume (ml)</source>
+        <translation>Volumen Kolben 2 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="102"/>
+        <source>Material</source>
+        <translation>Substanz</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="103"/>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="108"/>
+        <source>Scan start (nm)</source>
+        <translation>Scan von (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="109"/>
+        <source>Scan end (nm)</source>
+        <translation>Scan bis (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="115"/>
+        <source>Wavelength (nm)</source>
+        <translation>Wellenlänge (nm)</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="20"/>
-        <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
-        <translation>Keine</translation>
+        <translation type="vanished">Keine</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="76"/>
+        <location filename="../screens/preparation_screen.cpp" line="22"/>
+        <source>None</source>
+        <comment>no flask</comment>
+        <translation>Kein Kolben</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="31"/>
+        <source>None</source>
+        <comment>no pipette</comment>
+        <translation>Keine Pipette</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="82"/>
         <source>Dosing speed</source>
         <translation>Dosiertempo</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="83"/>
         <source>Slow to Fast</source>
         <translation>Langsam - Schnell</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="84"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="85"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="91"/>
-        <location filename="../screens/preparation_screen.cpp" line="115"/>
+        <location filename="../screens/preparation_screen.cpp" line="97"/>
+        <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="102"/>
+        <location filename="../screens/preparation_screen.cpp" line="108"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="120"/>
+        <location filename="../screens/preparation_screen.cpp" line="126"/>
         <source>Add solvent</source>
         <translation>Zugeben</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="141"/>
+        <location filename="../screens/preparation_screen.cpp" line="147"/>
         <source>Weight = %1</source>
         <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="145"/>
+        <location filename="../screens/preparation_screen.cpp" line="151"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="149"/>
+        <location filename="../screens/preparation_screen.cpp" line="155"/>
         <source>You need to select a flask size.</source>
         <translation>Bitte eine Kolbengröße wählen.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="153"/>
+        <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>You need to select a pipette volume.</source>
         <translation>Bitte ein Pipettenvolumen wählen.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="332"/>
+        <location filename="../screens/preparation_screen.cpp" line="338"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Es wird mehr als 1,0 ml benötigt.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="372"/>
+        <location filename="../screens/preparation_screen.cpp" line="378"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Es wird mehr als 1,0 mg benötigt.</translation>
     </message>
@@ -119,27 +174,27 @@
         <translation type="vanished">Volumen = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="165"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Lösungen ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="175"/>
+        <location filename="../screens/preparation_screen.cpp" line="181"/>
         <source>Material</source>
         <translation>Substanz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="178"/>
+        <location filename="../screens/preparation_screen.cpp" line="184"/>
         <source>Select Flask Size</source>
         <translation>Kolbengröße wählen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="185"/>
+        <location filename="../screens/preparation_screen.cpp" line="191"/>
         <source>Weigh Solute (mg)</source>
         <translation>Einwaage (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="192"/>
         <source>Add solute</source>
         <translation>Einwiegen</translation>
     </message>
@@ -148,27 +203,27 @@
         <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="202"/>
+        <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="204"/>
+        <location filename="../screens/preparation_screen.cpp" line="210"/>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="206"/>
+        <location filename="../screens/preparation_screen.cpp" line="212"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="207"/>
+        <location filename="../screens/preparation_screen.cpp" line="213"/>
         <source>Save and Return</source>
         <translation>Speichern, zurück</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="290"/>
+        <location filename="../screens/preparation_screen.cpp" line="296"/>
         <source>Solution - </source>
         <translation>Lösung - </translation>
     </message>
@@ -268,79 +323,86 @@ Pelmora weiß nicht, wo die Sitzungsdateien liegen, und wird jetzt beendet. Bitt
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="25"/>
+        <location filename="../screens/f05_export.cpp" line="26"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="26"/>
+        <location filename="../screens/f05_export.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="27"/>
+        <location filename="../screens/f05_export.cpp" line="28"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="28"/>
+        <location filename="../screens/f05_export.cpp" line="29"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="29"/>
+        <location filename="../screens/f05_export.cpp" line="30"/>
         <source>Coolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="59"/>
+        <location filename="../screens/f05_export.cpp" line="60"/>
         <source>Quarv - Pelmora - Export</source>
         <translation>Quarv - Pelmora - Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="61"/>
+        <location filename="../screens/f05_export.cpp" line="65"/>
+        <source>The export function allows information about the various measurement sections to be output. For a spreadsheet,
+choose the Excel workbook (&quot;.xlsx&quot;): its numbers arrive as numbers. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>Mit der Exportfunktion lassen sich die Daten der einzelnen Messungen ausgeben. Für die Tabellenkalkulation die
+Excel-Arbeitsmappe („.xlsx“) wählen: Zahlen kommen als Zahlen an. Messungen ankreuzen, dann &lt;Export&gt; drücken.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="70"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>Mit der Exportfunktion lassen sich die Daten der einzelnen Messungen ausgeben. Es können „.txt“- oder „.csv“-
 Dateien gespeichert werden; „.csv“ öffnet jede Tabellenkalkulation. Messungen ankreuzen, dann &lt;Export&gt; drücken.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="104"/>
+        <location filename="../screens/f05_export.cpp" line="114"/>
         <source>Select all</source>
         <translation>Alle wählen</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="115"/>
         <source>Clear all</source>
         <translation>Alle abwählen</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="116"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="117"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="183"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="183"/>
         <source>Text file (*.txt)</source>
         <translation>Textdatei (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="182"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="213"/>
         <source>Report creation failed.</source>
         <translation>Bericht konnte nicht erstellt werden.</translation>
     </message>
@@ -804,37 +866,48 @@ Details siehe Versuchsanleitung.</translation>
         <source>Invalid Student Login.</source>
         <translation>Ungültige Anmeldung.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../screens/f03_session.cpp" line="34"/>
+        <source>This session is already open on %1.<byte value="xd"/>
+Log Out there first, then log in here.<byte value="xd"/>
+If that computer was switched off without logging out, the session opens again after %n minute(s).</source>
+        <translation>
+            <numerusform>Diese Sitzung ist bereits auf %1 geöffnet.<byte value="xd"/>
+Melden Sie sich dort zuerst ab, dann hier an.<byte value="xd"/>
+Wurde jener Rechner ohne Abmelden ausgeschaltet, öffnet sich die Sitzung wieder nach %n Minute.</numerusform>
+            <numerusform>Diese Sitzung ist bereits auf %1 geöffnet.<byte value="xd"/>
+Melden Sie sich dort zuerst ab, dann hier an.<byte value="xd"/>
+Wurde jener Rechner ohne Abmelden ausgeschaltet, öffnet sich die Sitzung wieder nach %n Minuten.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="130"/>
+        <location filename="../screens/f03_session.cpp" line="132"/>
         <source>another computer</source>
         <translation>einem anderen Rechner</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="131"/>
+        <location filename="../screens/f03_session.cpp" line="133"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>dem Rechner „%1“</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="32"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
-        <translation>Diese Sitzung ist bereits auf %1 geöffnet.<byte value="xd"/>
+        <translation type="vanished">Diese Sitzung ist bereits auf %1 geöffnet.<byte value="xd"/>
 Melden Sie sich dort zuerst ab, dann hier an.<byte value="xd"/>
 Wurde jener Rechner ohne Abmelden ausgeschaltet, öffnet sich die Sitzung wieder nach %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minute</source>
-        <translation>Minute</translation>
+        <translation type="vanished">Minute</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minutes</source>
-        <translation>Minuten</translation>
+        <translation type="vanished">Minuten</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="43"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -859,215 +932,220 @@ Betreuung
 Die Betreuer-Anmeldung führt zum Anlegen der Sitzungsdateien, eine für jede Person oder Gruppe, mit eigener Kennung, eigenem Passwort und eigenen Markierungsanteilen.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="110"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>prepare the stock solution</source>
         <translation>Stammlösung ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="111"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>view the stock solution</source>
         <translation>Stammlösung ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>delete the stock solution</source>
         <translation>Stammlösung verwerfen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>prepare the solution</source>
         <translation>Messlösung ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>view the solution</source>
         <translation>Messlösung ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>delete the solution</source>
         <translation>Messlösung verwerfen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>measure the spectrum</source>
         <translation>Spektrum aufnehmen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>view the spectrum</source>
         <translation>Spektrum ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>delete the spectrum</source>
         <translation>Spektrum löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>open the export screen</source>
         <translation>Exportfenster öffnen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>erase all data of the session</source>
         <translation>alle Daten der Sitzung löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>end the student&apos;s session</source>
         <translation>Sitzung der Studierenden beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the program</source>
         <translation>Programm beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="140"/>
+        <location filename="../screens/f03_session.cpp" line="142"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Sitzungssteuerung</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="156"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="157"/>
+        <location filename="../screens/f03_session.cpp" line="159"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../screens/f03_session.cpp" line="160"/>
         <source>Student name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="169"/>
+        <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Supervisor Login</source>
         <translation>Betreuung</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="170"/>
+        <location filename="../screens/f03_session.cpp" line="172"/>
         <source>Student Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="175"/>
+        <location filename="../screens/f03_session.cpp" line="177"/>
         <source>Step 1 - Select the material</source>
         <translation>Schritt 1 - Substanz auswählen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="183"/>
+        <location filename="../screens/f03_session.cpp" line="185"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
-        <translation>Schritt 2 - Stammlösung ansetzen (nur Acenaphthen / Anthracen)</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
-        <source>Stock solution prepared</source>
-        <translation>Stammlösung angesetzt</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
-        <location filename="../screens/f03_session.cpp" line="196"/>
-        <location filename="../screens/f03_session.cpp" line="200"/>
-        <source>Go</source>
-        <translation>Start</translation>
+        <translation>Schritt 2 - Stammlösung ansetzen (nur AMMP / Acenaphthen)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="188"/>
-        <location filename="../screens/f03_session.cpp" line="197"/>
-        <location filename="../screens/f03_session.cpp" line="201"/>
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>Stock solution prepared</source>
+        <translation>Stammlösung angesetzt</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="189"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <location filename="../screens/f03_session.cpp" line="202"/>
+        <source>Go</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="191"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="204"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="194"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Schritt 3 - Messlösung ansetzen und Absorption messen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="194"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Solution prepared</source>
         <translation>Messlösung angesetzt</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
         <source>Spectrum measured</source>
         <translation>Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="210"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Reset</source>
-        <translation>Neustart</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="338"/>
+        <location filename="../screens/f03_session.cpp" line="340"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültige Betreuer-Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="359"/>
+        <location filename="../screens/f03_session.cpp" line="361"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Die Sitzungsdateien sind nicht erreichbar: Der Sitzungsordner antwortet nicht oder ist nicht mehr der Netzwerkordner, der er war.<byte value="xd"/>
 Es wurde nichts geöffnet. Melden Sie sich wieder an, sobald der Ordner zurück ist, oder sagen Sie Ihrer Betreuung Bescheid.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="443"/>
+        <location filename="../screens/f03_session.cpp" line="445"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1076,7 +1154,7 @@ alle Messungen mit dieser Stammlösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="452"/>
+        <location filename="../screens/f03_session.cpp" line="454"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1085,28 +1163,28 @@ die Messung mit dieser Lösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="461"/>
+        <location filename="../screens/f03_session.cpp" line="463"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Die Messungen werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="468"/>
+        <location filename="../screens/f03_session.cpp" line="470"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Alle Daten werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="476"/>
+        <location filename="../screens/f03_session.cpp" line="478"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Ihre Sitzung wird beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="490"/>
+        <location filename="../screens/f03_session.cpp" line="492"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Das Programm wird beendet.<byte value="xd"/>

@@ -39,78 +39,133 @@
         <source>Student</source>
         <translation>Estudiante</translation>
     </message>
+    <message>
+        <location filename="../model/report_table.h" line="92"/>
+        <source>Solute weight (mg)</source>
+        <translation>Masa de soluto (mg)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="94"/>
+        <source>Flask 1 volume (ml)</source>
+        <translation>Volumen matraz 1 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="96"/>
+        <source>Pipette volume (ul)</source>
+        <translation>Volumen pipeta (µl)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="98"/>
+        <source>Flask 2 volume (ml)</source>
+        <translation>Volumen matraz 2 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="102"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="103"/>
+        <source>Measurement</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="108"/>
+        <source>Scan start (nm)</source>
+        <translation>Inicio del barrido (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="109"/>
+        <source>Scan end (nm)</source>
+        <translation>Fin del barrido (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="115"/>
+        <source>Wavelength (nm)</source>
+        <translation>Longitud de onda (nm)</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="20"/>
-        <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
+        <translation type="vanished">Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="22"/>
+        <source>None</source>
+        <comment>no flask</comment>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="76"/>
+        <location filename="../screens/preparation_screen.cpp" line="31"/>
+        <source>None</source>
+        <comment>no pipette</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="82"/>
         <source>Dosing speed</source>
         <translation>Vel. de adición</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="83"/>
         <source>Slow to Fast</source>
         <translation>Lenta a rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="84"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="85"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="91"/>
-        <location filename="../screens/preparation_screen.cpp" line="115"/>
+        <location filename="../screens/preparation_screen.cpp" line="97"/>
+        <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="102"/>
+        <location filename="../screens/preparation_screen.cpp" line="108"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="120"/>
+        <location filename="../screens/preparation_screen.cpp" line="126"/>
         <source>Add solvent</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="141"/>
+        <location filename="../screens/preparation_screen.cpp" line="147"/>
         <source>Weight = %1</source>
         <translation>Masa = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="145"/>
+        <location filename="../screens/preparation_screen.cpp" line="151"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="149"/>
+        <location filename="../screens/preparation_screen.cpp" line="155"/>
         <source>You need to select a flask size.</source>
         <translation>Debe elegir un tamaño de matraz.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="153"/>
+        <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>You need to select a pipette volume.</source>
         <translation>Debe elegir un volumen de pipeta.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="332"/>
+        <location filename="../screens/preparation_screen.cpp" line="338"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Se necesita más de 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="372"/>
+        <location filename="../screens/preparation_screen.cpp" line="378"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Se necesita más de 1,0 mg.</translation>
     </message>
@@ -119,27 +174,27 @@
         <translation type="vanished">Volumen = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="165"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="175"/>
+        <location filename="../screens/preparation_screen.cpp" line="181"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="178"/>
+        <location filename="../screens/preparation_screen.cpp" line="184"/>
         <source>Select Flask Size</source>
         <translation>Elegir tamaño de matraz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="185"/>
+        <location filename="../screens/preparation_screen.cpp" line="191"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="192"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
@@ -148,27 +203,27 @@
         <translation type="vanished">Masa = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="202"/>
+        <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="204"/>
+        <location filename="../screens/preparation_screen.cpp" line="210"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="206"/>
+        <location filename="../screens/preparation_screen.cpp" line="212"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="207"/>
+        <location filename="../screens/preparation_screen.cpp" line="213"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="290"/>
+        <location filename="../screens/preparation_screen.cpp" line="296"/>
         <source>Solution - </source>
         <translation>Disolución - </translation>
     </message>
@@ -268,79 +323,86 @@ Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la pe
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="25"/>
+        <location filename="../screens/f05_export.cpp" line="26"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="26"/>
+        <location filename="../screens/f05_export.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="27"/>
+        <location filename="../screens/f05_export.cpp" line="28"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="28"/>
+        <location filename="../screens/f05_export.cpp" line="29"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="29"/>
+        <location filename="../screens/f05_export.cpp" line="30"/>
         <source>Coolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="59"/>
+        <location filename="../screens/f05_export.cpp" line="60"/>
         <source>Quarv - Pelmora - Export</source>
         <translation>Quarv - Pelmora - Exportación</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="61"/>
+        <location filename="../screens/f05_export.cpp" line="65"/>
+        <source>The export function allows information about the various measurement sections to be output. For a spreadsheet,
+choose the Excel workbook (&quot;.xlsx&quot;): its numbers arrive as numbers. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>La exportación permite guardar los datos de las distintas medidas. Para una hoja de cálculo, elija el
+libro de Excel (&quot;.xlsx&quot;): los números llegan como números. Marque las medidas y pulse &lt;Exportar&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="70"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La exportación permite guardar los datos de las distintas medidas. Se pueden guardar archivos &quot;.txt&quot; o &quot;.csv&quot;;
 los &quot;.csv&quot; se abren en una hoja de cálculo. Marque las medidas y pulse &lt;Exportar&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="104"/>
+        <location filename="../screens/f05_export.cpp" line="114"/>
         <source>Select all</source>
         <translation>Marcar todo</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="115"/>
         <source>Clear all</source>
         <translation>Quitar todo</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="116"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="117"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="183"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="183"/>
         <source>Text file (*.txt)</source>
         <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="182"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="213"/>
         <source>Report creation failed.</source>
         <translation>Error al crear el informe.</translation>
     </message>
@@ -804,37 +866,48 @@ Más detalles en el guion de prácticas.</translation>
         <source>Invalid Student Login.</source>
         <translation>Acceso de estudiante no válido.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../screens/f03_session.cpp" line="34"/>
+        <source>This session is already open on %1.<byte value="xd"/>
+Log Out there first, then log in here.<byte value="xd"/>
+If that computer was switched off without logging out, the session opens again after %n minute(s).</source>
+        <translation>
+            <numerusform>Esta sesión ya está abierta en %1.<byte value="xd"/>
+Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
+Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasado %n minuto.</numerusform>
+            <numerusform>Esta sesión ya está abierta en %1.<byte value="xd"/>
+Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
+Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasados %n minutos.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="130"/>
+        <location filename="../screens/f03_session.cpp" line="132"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="131"/>
+        <location filename="../screens/f03_session.cpp" line="133"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="32"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
-        <translation>Esta sesión ya está abierta en %1.<byte value="xd"/>
+        <translation type="vanished">Esta sesión ya está abierta en %1.<byte value="xd"/>
 Cierre allí la sesión primero y luego acceda aquí.<byte value="xd"/>
 Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasados %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minute</source>
-        <translation>minuto</translation>
+        <translation type="vanished">minuto</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minutes</source>
-        <translation>minutos</translation>
+        <translation type="vanished">minutos</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="43"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -859,215 +932,220 @@ Supervisores
 Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiante o grupo, cada uno con su referencia, contraseña y porcentajes de marcador.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="110"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>prepare the stock solution</source>
         <translation>preparar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="111"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>view the stock solution</source>
         <translation>ver la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>delete the stock solution</source>
         <translation>borrar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>prepare the solution</source>
         <translation>preparar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>view the solution</source>
         <translation>ver la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>delete the solution</source>
         <translation>borrar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>measure the spectrum</source>
         <translation>medir el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>view the spectrum</source>
         <translation>ver el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>delete the spectrum</source>
         <translation>borrar el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>open the export screen</source>
         <translation>abrir la pantalla de exportación</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>erase all data of the session</source>
         <translation>borrar todos los datos de la sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>end the student&apos;s session</source>
         <translation>terminar la sesión del estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the program</source>
         <translation>cerrar el programa</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="140"/>
+        <location filename="../screens/f03_session.cpp" line="142"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="156"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Session reference:</source>
         <translation>Referencia de sesión:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="157"/>
+        <location filename="../screens/f03_session.cpp" line="159"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../screens/f03_session.cpp" line="160"/>
         <source>Student name:</source>
         <translation>Nombre del estudiante:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="169"/>
+        <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Supervisor Login</source>
         <translation>Acceso supervisor</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="170"/>
+        <location filename="../screens/f03_session.cpp" line="172"/>
         <source>Student Login</source>
         <translation>Acceso estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="175"/>
+        <location filename="../screens/f03_session.cpp" line="177"/>
         <source>Step 1 - Select the material</source>
         <translation>Paso 1 - Elija el material</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="183"/>
+        <location filename="../screens/f03_session.cpp" line="185"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
-        <translation>Paso 2 - Prepare una disolución madre (solo acenafteno / antraceno)</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
-        <source>Stock solution prepared</source>
-        <translation>Disolución madre lista</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
-        <location filename="../screens/f03_session.cpp" line="196"/>
-        <location filename="../screens/f03_session.cpp" line="200"/>
-        <source>Go</source>
-        <translation>Ir</translation>
+        <translation>Paso 2 - Prepare una disolución madre (solo AMMP / acenafteno)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="188"/>
-        <location filename="../screens/f03_session.cpp" line="197"/>
-        <location filename="../screens/f03_session.cpp" line="201"/>
-        <source>View</source>
-        <translation>Ver</translation>
+        <source>Stock solution prepared</source>
+        <translation>Disolución madre lista</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="189"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <location filename="../screens/f03_session.cpp" line="202"/>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="191"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="204"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="194"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Paso 3 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="194"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Solution prepared</source>
         <translation>Disolución preparada</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="210"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="338"/>
+        <location filename="../screens/f03_session.cpp" line="340"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de supervisor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="359"/>
+        <location filename="../screens/f03_session.cpp" line="361"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>No se puede acceder a los archivos de sesión: la carpeta de sesiones no responde o ya no es la carpeta de red que era.<byte value="xd"/>
 No se ha abierto nada. Vuelva a iniciar sesión cuando la carpeta esté disponible, o avise a su supervisor.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="443"/>
+        <location filename="../screens/f03_session.cpp" line="445"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1076,7 +1154,7 @@ todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="452"/>
+        <location filename="../screens/f03_session.cpp" line="454"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1085,28 +1163,28 @@ toda medida hecha con la disolución.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="461"/>
+        <location filename="../screens/f03_session.cpp" line="463"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará las medidas<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="468"/>
+        <location filename="../screens/f03_session.cpp" line="470"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará todos los datos.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="476"/>
+        <location filename="../screens/f03_session.cpp" line="478"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto terminará su sesión.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="490"/>
+        <location filename="../screens/f03_session.cpp" line="492"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto cerrará el programa.<byte value="xd"/>

@@ -39,78 +39,133 @@
         <source>Student</source>
         <translation>Étudiant</translation>
     </message>
+    <message>
+        <location filename="../model/report_table.h" line="92"/>
+        <source>Solute weight (mg)</source>
+        <translation>Masse pesée (mg)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="94"/>
+        <source>Flask 1 volume (ml)</source>
+        <translation>Volume fiole 1 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="96"/>
+        <source>Pipette volume (ul)</source>
+        <translation>Volume pipette (µl)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="98"/>
+        <source>Flask 2 volume (ml)</source>
+        <translation>Volume fiole 2 (ml)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="102"/>
+        <source>Material</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="103"/>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="108"/>
+        <source>Scan start (nm)</source>
+        <translation>Début du balayage (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="109"/>
+        <source>Scan end (nm)</source>
+        <translation>Fin du balayage (nm)</translation>
+    </message>
+    <message>
+        <location filename="../model/report_table.h" line="115"/>
+        <source>Wavelength (nm)</source>
+        <translation>Longueur d&apos;onde (nm)</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::PreparationScreen</name>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="20"/>
-        <location filename="../screens/preparation_screen.cpp" line="25"/>
         <source>None</source>
-        <translation>Aucun</translation>
+        <translation type="vanished">Aucun</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="76"/>
+        <location filename="../screens/preparation_screen.cpp" line="22"/>
+        <source>None</source>
+        <comment>no flask</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="31"/>
+        <source>None</source>
+        <comment>no pipette</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <location filename="../screens/preparation_screen.cpp" line="82"/>
         <source>Dosing speed</source>
         <translation>Vitesse d&apos;ajout</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="77"/>
+        <location filename="../screens/preparation_screen.cpp" line="83"/>
         <source>Slow to Fast</source>
         <translation>Lente à rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="78"/>
+        <location filename="../screens/preparation_screen.cpp" line="84"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="79"/>
+        <location filename="../screens/preparation_screen.cpp" line="85"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="91"/>
-        <location filename="../screens/preparation_screen.cpp" line="115"/>
+        <location filename="../screens/preparation_screen.cpp" line="97"/>
+        <location filename="../screens/preparation_screen.cpp" line="121"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="102"/>
+        <location filename="../screens/preparation_screen.cpp" line="108"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="120"/>
+        <location filename="../screens/preparation_screen.cpp" line="126"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="141"/>
+        <location filename="../screens/preparation_screen.cpp" line="147"/>
         <source>Weight = %1</source>
         <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="145"/>
+        <location filename="../screens/preparation_screen.cpp" line="151"/>
         <source>Volume = %1 %</source>
         <translation>Volume = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="149"/>
+        <location filename="../screens/preparation_screen.cpp" line="155"/>
         <source>You need to select a flask size.</source>
         <translation>Choisissez une taille de fiole.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="153"/>
+        <location filename="../screens/preparation_screen.cpp" line="159"/>
         <source>You need to select a pipette volume.</source>
         <translation>Choisissez un volume de pipette.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="332"/>
+        <location filename="../screens/preparation_screen.cpp" line="338"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Il faut plus de 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="372"/>
+        <location filename="../screens/preparation_screen.cpp" line="378"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Il faut plus de 1,0 mg.</translation>
     </message>
@@ -119,27 +174,27 @@
         <translation type="vanished">Volume = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="165"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="175"/>
+        <location filename="../screens/preparation_screen.cpp" line="181"/>
         <source>Material</source>
         <translation>Produit</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="178"/>
+        <location filename="../screens/preparation_screen.cpp" line="184"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="185"/>
+        <location filename="../screens/preparation_screen.cpp" line="191"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesée du soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="186"/>
+        <location filename="../screens/preparation_screen.cpp" line="192"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
@@ -148,27 +203,27 @@
         <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="202"/>
+        <location filename="../screens/preparation_screen.cpp" line="208"/>
         <source>Restart</source>
         <translation>Relancer</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="204"/>
+        <location filename="../screens/preparation_screen.cpp" line="210"/>
         <source>Repeat</source>
         <translation>Répéter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="206"/>
+        <location filename="../screens/preparation_screen.cpp" line="212"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="207"/>
+        <location filename="../screens/preparation_screen.cpp" line="213"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="290"/>
+        <location filename="../screens/preparation_screen.cpp" line="296"/>
         <source>Solution - </source>
         <translation>Solution - </translation>
     </message>
@@ -268,79 +323,86 @@ Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Préven
 <context>
     <name>pelmora::TFRMEX</name>
     <message>
-        <location filename="../screens/f05_export.cpp" line="25"/>
+        <location filename="../screens/f05_export.cpp" line="26"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="26"/>
+        <location filename="../screens/f05_export.cpp" line="27"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="27"/>
+        <location filename="../screens/f05_export.cpp" line="28"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="28"/>
+        <location filename="../screens/f05_export.cpp" line="29"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="29"/>
+        <location filename="../screens/f05_export.cpp" line="30"/>
         <source>Coolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="59"/>
+        <location filename="../screens/f05_export.cpp" line="60"/>
         <source>Quarv - Pelmora - Export</source>
         <translation>Quarv - Pelmora - Export</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="61"/>
+        <location filename="../screens/f05_export.cpp" line="65"/>
+        <source>The export function allows information about the various measurement sections to be output. For a spreadsheet,
+choose the Excel workbook (&quot;.xlsx&quot;): its numbers arrive as numbers. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <translation>La fonction d&apos;export permet de sortir les données des différentes mesures. Pour un tableur, choisissez le
+classeur Excel (« .xlsx ») : les nombres y restent des nombres. Cochez les mesures, puis &lt;Exporter&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../screens/f05_export.cpp" line="70"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La fonction d&apos;export permet de sortir les données des différentes mesures. Des fichiers « .txt » ou « .csv »
 peuvent être enregistrés ; les « .csv » s&apos;ouvrent dans un tableur. Cochez les mesures, puis &lt;Exporter&gt;.</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="104"/>
+        <location filename="../screens/f05_export.cpp" line="114"/>
         <source>Select all</source>
         <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="105"/>
+        <location filename="../screens/f05_export.cpp" line="115"/>
         <source>Clear all</source>
         <translation>Tout décocher</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="106"/>
+        <location filename="../screens/f05_export.cpp" line="116"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="107"/>
+        <location filename="../screens/f05_export.cpp" line="117"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="183"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tableur / fichier CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="175"/>
+        <location filename="../screens/f05_export.cpp" line="183"/>
         <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="176"/>
+        <location filename="../screens/f05_export.cpp" line="182"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="197"/>
+        <location filename="../screens/f05_export.cpp" line="213"/>
         <source>Report creation failed.</source>
         <translation>Échec de la création du rapport.</translation>
     </message>
@@ -804,37 +866,48 @@ Voir le protocole pour plus de détails.</translation>
         <source>Invalid Student Login.</source>
         <translation>Connexion étudiant invalide.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../screens/f03_session.cpp" line="34"/>
+        <source>This session is already open on %1.<byte value="xd"/>
+Log Out there first, then log in here.<byte value="xd"/>
+If that computer was switched off without logging out, the session opens again after %n minute(s).</source>
+        <translation>
+            <numerusform>Cette session est déjà ouverte sur %1.<byte value="xd"/>
+Déconnectez-vous d&apos;abord là-bas, puis connectez-vous ici.<byte value="xd"/>
+Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après %n minute.</numerusform>
+            <numerusform>Cette session est déjà ouverte sur %1.<byte value="xd"/>
+Déconnectez-vous d&apos;abord là-bas, puis connectez-vous ici.<byte value="xd"/>
+Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après %n minutes.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="130"/>
+        <location filename="../screens/f03_session.cpp" line="132"/>
         <source>another computer</source>
         <translation>un autre ordinateur</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="131"/>
+        <location filename="../screens/f03_session.cpp" line="133"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>l&apos;ordinateur « %1 »</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="32"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %2 %3.</source>
-        <translation>Cette session est déjà ouverte sur %1.<byte value="xd"/>
+        <translation type="vanished">Cette session est déjà ouverte sur %1.<byte value="xd"/>
 Déconnectez-vous d&apos;abord là-bas, puis connectez-vous ici.<byte value="xd"/>
 Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après %2 %3.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minute</source>
-        <translation>minute</translation>
+        <translation type="vanished">minute</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="38"/>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation type="vanished">minutes</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="41"/>
+        <location filename="../screens/f03_session.cpp" line="43"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -850,7 +923,7 @@ Supervisor Login leads to the creation of session files, one for each student or
 
 Saisissez la référence de session et le mot de passe donnés par votre encadrant, puis cliquez sur Accès étudiant.
 
-Suivez les étapes dans l&apos;ordre : choisissez un produit, préparez sa solution mère (AMMP et acénaphtène seulement), puis choisissez un numéro de mesure, préparez cette solution et mesurez son spectre. Aller lance une étape, Voir affiche une étape terminée, Suppr. l&apos;annule.
+Suivez les étapes dans l&apos;ordre : choisissez un produit, préparez sa solution mère (AMMP et acénaphtène seulement), puis choisissez un numéro de mesure, préparez cette solution et mesurez son spectre. Lancer démarre une étape, Voir affiche une étape terminée, Suppr. l&apos;annule.
 
 Votre travail est enregistré après chaque étape. Exporter écrit vos spectres dans un fichier pour tableur.
 
@@ -859,215 +932,220 @@ Encadrants
 Accès encadrant mène à la création des fichiers de session, un par étudiant ou groupe, avec sa référence, son mot de passe et ses pourcentages de marqueur.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="110"/>
+        <location filename="../screens/f03_session.cpp" line="112"/>
         <source>prepare the stock solution</source>
         <translation>préparer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="111"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>view the stock solution</source>
         <translation>voir la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>delete the stock solution</source>
         <translation>supprimer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>prepare the solution</source>
         <translation>préparer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>view the solution</source>
         <translation>voir la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>delete the solution</source>
         <translation>supprimer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>measure the spectrum</source>
         <translation>mesurer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>view the spectrum</source>
         <translation>voir le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>delete the spectrum</source>
         <translation>supprimer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>open the export screen</source>
         <translation>ouvrir l&apos;écran d&apos;export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>erase all data of the session</source>
         <translation>effacer toutes les données de la session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>end the student&apos;s session</source>
         <translation>terminer la session de l&apos;étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the program</source>
         <translation>quitter le programme</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="140"/>
+        <location filename="../screens/f03_session.cpp" line="142"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="156"/>
+        <location filename="../screens/f03_session.cpp" line="158"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="157"/>
+        <location filename="../screens/f03_session.cpp" line="159"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../screens/f03_session.cpp" line="160"/>
         <source>Student name:</source>
         <translation>Nom de l&apos;étudiant :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="169"/>
+        <location filename="../screens/f03_session.cpp" line="171"/>
         <source>Supervisor Login</source>
         <translation>Accès encadrant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="170"/>
+        <location filename="../screens/f03_session.cpp" line="172"/>
         <source>Student Login</source>
         <translation>Accès étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="175"/>
+        <location filename="../screens/f03_session.cpp" line="177"/>
         <source>Step 1 - Select the material</source>
         <translation>Étape 1 - Choisir le produit</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="179"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="183"/>
+        <location filename="../screens/f03_session.cpp" line="185"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
-        <translation>Étape 2 - Solution mère (acénaphtène / anthracène seulement)</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
-        <source>Stock solution prepared</source>
-        <translation>Solution mère préparée</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="187"/>
-        <location filename="../screens/f03_session.cpp" line="196"/>
-        <location filename="../screens/f03_session.cpp" line="200"/>
-        <source>Go</source>
-        <translation>Aller</translation>
+        <translation>Étape 2 - Solution mère (AMMP / acénaphtène seulement)</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="188"/>
-        <location filename="../screens/f03_session.cpp" line="197"/>
-        <location filename="../screens/f03_session.cpp" line="201"/>
-        <source>View</source>
-        <translation>Voir</translation>
+        <source>Stock solution prepared</source>
+        <translation>Solution mère préparée</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="189"/>
         <location filename="../screens/f03_session.cpp" line="198"/>
         <location filename="../screens/f03_session.cpp" line="202"/>
+        <source>Go</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="190"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
+        <source>View</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="191"/>
+        <location filename="../screens/f03_session.cpp" line="200"/>
+        <location filename="../screens/f03_session.cpp" line="204"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="194"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Étape 3 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="194"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Solution prepared</source>
         <translation>Solution préparée</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="199"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="210"/>
+        <location filename="../screens/f03_session.cpp" line="212"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="211"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Reset</source>
         <translation>Réinit.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="338"/>
+        <location filename="../screens/f03_session.cpp" line="340"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Connexion encadrant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="359"/>
+        <location filename="../screens/f03_session.cpp" line="361"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Les fichiers de session sont inaccessibles : le dossier des sessions ne répond pas, ou ce n&apos;est plus le dossier réseau d&apos;avant.<byte value="xd"/>
 Rien n&apos;a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou prévenez votre encadrant.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="443"/>
+        <location filename="../screens/f03_session.cpp" line="445"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1076,7 +1154,7 @@ faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="452"/>
+        <location filename="../screens/f03_session.cpp" line="454"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1085,28 +1163,28 @@ mesure faite avec cette solution.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="461"/>
+        <location filename="../screens/f03_session.cpp" line="463"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures seront supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="468"/>
+        <location filename="../screens/f03_session.cpp" line="470"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données seront effacées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="476"/>
+        <location filename="../screens/f03_session.cpp" line="478"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="490"/>
+        <location filename="../screens/f03_session.cpp" line="492"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>

@@ -11,7 +11,11 @@ namespace pelmora {
 namespace {
 
 constexpr std::array<std::string_view, MaterialCount> MaterialNames = {
-    "AMMP", "Acenaphthene", "Copolymer-1", "Copolymer-2", "Copolymer-3"};
+    PELMORA_TRANSLATE_NOOP("pelmora::TFRMSC", "AMMP"),
+    PELMORA_TRANSLATE_NOOP("pelmora::TFRMSC", "Acenaphthene"),
+    PELMORA_TRANSLATE_NOOP("pelmora::TFRMSC", "Copolymer-1"),
+    PELMORA_TRANSLATE_NOOP("pelmora::TFRMSC", "Copolymer-2"),
+    PELMORA_TRANSLATE_NOOP("pelmora::TFRMSC", "Copolymer-3")};
 
 // Indexed by FlaskSizeIndex and PipetteIndex; 0 stands for none.
 constexpr std::array<double, 6> FlaskVolumes = {0, 5, 10, 25, 50, 100};
@@ -91,7 +95,11 @@ std::optional<double> ReportFixedNumber(double value, int decimals) {
 }
 
 std::string SpectrumHeading(int m, int k) {
-    return std::string(MaterialName(m)) + ' ' + FormatWhole(k);
+    return SpectrumHeading(MaterialName(m), k);
+}
+
+std::string SpectrumHeading(std::string_view materialName, int k) {
+    return std::string(materialName) + ' ' + FormatWhole(k);
 }
 
 }  // namespace pelmora

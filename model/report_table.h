@@ -16,13 +16,18 @@
 // Marks a text that a translation of the workbook replaces. The text itself is the
 // English source; the workbook's writer looks it up in the language catalogue under
 // `context`. lupdate collects these with
-// -tr-function-alias QT_TRANSLATE_NOOP+=PELMORA_TRANSLATE_NOOP.
+// -tr-function-alias QT_TRANSLATE_NOOP+=PELMORA_TRANSLATE_NOOP (CMakeLists.txt and the
+// catalogue test pass it).
 #define PELMORA_TRANSLATE_NOOP(context, text) text
 
 namespace pelmora {
 
 // "AMMP", "Acenaphthene", "Copolymer-1", "Copolymer-2", "Copolymer-3" for m = 1..5.
 std::string_view MaterialName(int m);
+// The catalogue context of the material names: those of the session screen's material
+// list. A translated workbook names each material with that very entry, so the sheets
+// and the screens cannot call a material by two names.
+inline constexpr const char* MaterialNameContext = "pelmora::TFRMSC";
 
 // The nominal volume of a FlaskSizeIndex in ml, of a PipetteIndex in ul; nothing for
 // 0 ("none") or an index outside the lists.
@@ -75,8 +80,9 @@ std::optional<double> ReportNumber(float value);
 std::optional<double> ReportFixedNumber(double value, int decimals);
 
 // A spectrum's column heading: the material name, a blank and the measurement number
-// ("AMMP 3", "Copolymer-2 1").
+// ("AMMP 3", "Copolymer-2 1"); the second form with the name given (a translated one).
 std::string SpectrumHeading(int m, int k);
+std::string SpectrumHeading(std::string_view materialName, int k);
 
 inline constexpr const char* WorkbookContext = "ReportWorkbook";
 

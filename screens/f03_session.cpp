@@ -29,13 +29,15 @@ const char* const InvalidStudentLogin =
 QString SessionOpenElsewhere(const QString& host, std::chrono::seconds staleIn) {
     const auto minutes =
         std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::minutes>(staleIn).count());
+    // The count through %n, so that each language agrees its words with it ("pasado 1
+    // minuto", "pasados 3 minutos"), English too (its catalogue holds the plural forms).
     return TFRMSC::tr(
                "This session is already open on %1.\r\n"
                "Log Out there first, then log in here.\r\n"
                "If that computer was switched off without logging out, the session opens "
-               "again after %2 %3.")
-        .arg(ComputerHoldingSession(host), QString::number(minutes),
-             minutes == 1 ? TFRMSC::tr("minute") : TFRMSC::tr("minutes"));
+               "again after %n minute(s).",
+               nullptr, static_cast<int>(minutes))
+        .arg(ComputerHoldingSession(host));
 }
 
 const char* const HelpText = QT_TRANSLATE_NOOP(

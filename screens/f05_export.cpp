@@ -11,6 +11,7 @@
 
 #include "app/accessibility.h"
 #include "app/common.h"
+#include "app/local_numbers.h"
 #include "app/report_workbook.h"
 
 namespace pelmora {
@@ -57,14 +58,23 @@ void FitLabelToWidth(QLabel* label, int width) {
 
 TFRMEX::TFRMEX()
     : ScreenForm(TFRMEX::tr("Quarv - Pelmora - Export"), ScreenStyle{.staysOnTop = true}) {
-    LabelT1 = MakeTextBlock(this, "LabelT1",
-                            TFRMEX::tr("The export function allows information about the various "
-                                       "measurement sections to be output. Either \".txt\" or "
-                                       "\".csv\"\n"
-                                       "files can be saved. The \".csv\" files can be read by "
-                                       "spreadsheets. Check boxes to select sections - then "
-                                       "press <Export>."),
-                            {8, 12});
+    // Where the screens write a decimal comma, so does the student's spreadsheet, which
+    // takes the CSV report's points for text: the text points to the workbook instead.
+    const QString instruction =
+        ScreensWriteDecimalComma()
+            ? TFRMEX::tr(
+                  "The export function allows information about the various measurement "
+                  "sections to be output. For a spreadsheet,\n"
+                  "choose the Excel workbook (\".xlsx\"): its numbers arrive as numbers. "
+                  "Check boxes to select sections - then press <Export>.")
+            : TFRMEX::tr(
+                  "The export function allows information about the various "
+                  "measurement sections to be output. Either \".txt\" or "
+                  "\".csv\"\n"
+                  "files can be saved. The \".csv\" files can be read by "
+                  "spreadsheets. Check boxes to select sections - then "
+                  "press <Export>.");
+    LabelT1 = MakeTextBlock(this, "LabelT1", instruction, {8, 12});
     LabelT1->setTextFormat(Qt::PlainText);
     FitLabelToWidth(LabelT1, width() - 2 * 8);
 
@@ -168,12 +178,18 @@ ReportSelection TFRMEX::CheckedSelection() const {
 }
 
 void TFRMEX::ButtonM1Click() {
+    const bool workbookFirst = ScreensWriteDecimalComma();
+    const QString workbook = tr("Excel workbook (*.xlsx)");
+    QStringList filters = {tr("Spreadsheet / CSV file (*.csv)"), tr("Text file (*.txt)")};
+    if (workbookFirst)
+        filters.prepend(workbook);
+    else
+        filters.append(workbook);
     const std::optional<QString> path = RunSaveDialog(SaveDialogRequest{
         .parent = this,
-        .defaultSuffix = QStringLiteral("csv"),
-        .fileName = SaveDialogFileName,
-        .nameFilters = {tr("Spreadsheet / CSV file (*.csv)"), tr("Text file (*.txt)"),
-                        tr("Excel workbook (*.xlsx)")},
+        .defaultSuffix = workbookFirst ? QStringLiteral("xlsx") : QStringLiteral("csv"),
+        .fileName = SaveDialogFileName.isEmpty() ? ProposedName() : SaveDialogFileName,
+        .nameFilters = filters,
         .caption = {},  // the platform's own title
     });
     if (!path)
@@ -195,6 +211,11 @@ void TFRMEX::ButtonM1Click() {
     // the data are saved; say so instead.
     if (!written)
         InfoBox(TFRMEX::tr("Report creation failed."));
+}
+
+QString TFRMEX::ProposedName() {
+    return ScreensWriteDecimalComma() ? QStringLiteral("export.xlsx")
+                                      : QStringLiteral("export.csv");
 }
 
 void TFRMEX::ButtonM2Click() {

@@ -48,8 +48,13 @@ public:
     QPushButton* ButtonM1 = nullptr;
     QPushButton* ButtonM2 = nullptr;
 
-    // What the save dialog proposes: "export.csv" at first, then the last name chosen.
-    QString SaveDialogFileName = QStringLiteral("export.csv");
+    // The last name chosen in the save dialog, which it proposes again; empty until
+    // then, when it proposes the file that suits the screens' language (ProposedName).
+    QString SaveDialogFileName;
+    // The save dialog's first proposal: "export.csv" where the screens write a decimal
+    // point; "export.xlsx" where they write a comma, since a spreadsheet there reads
+    // the CSV report's numbers as text.
+    static QString ProposedName();
 
 private:
     void MakeCheckBoxes();

@@ -17,12 +17,18 @@
 
 namespace pelmora {
 QStringList FlaskSizeItems() {
-    return {PreparationScreen::tr("None"), QStringLiteral("5 ml"),  QStringLiteral("10 ml"),
-            QStringLiteral("25 ml"),       QStringLiteral("50 ml"), QStringLiteral("100 ml")};
+    // "None" twice with a word of whose: a language agrees it with the flask or the
+    // pipette, whose genders differ in Spanish and German.
+    return {PreparationScreen::tr("None", "no flask"),
+            QStringLiteral("5 ml"),
+            QStringLiteral("10 ml"),
+            QStringLiteral("25 ml"),
+            QStringLiteral("50 ml"),
+            QStringLiteral("100 ml")};
 }
 
 QStringList PipetteItems() {
-    QStringList items{PreparationScreen::tr("None")};
+    QStringList items{PreparationScreen::tr("None", "no pipette")};
     for (int microlitres = 25; microlitres <= 200; microlitres += 25)
         items << QString::number(microlitres) + QStringLiteral(" µl");
     return items;

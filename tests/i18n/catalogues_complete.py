@@ -49,14 +49,21 @@ def messages(ts_path, kinds=("", "unfinished")):
 def main():
     lupdate, root, ts_files = sys.argv[1], sys.argv[2], sys.argv[3:]
     sources = []
-    for pattern in ("app/*.cpp", "app/*.h", "screens/*.cpp", "screens/*.h"):
-        sources += sorted(glob.glob(os.path.join(root, pattern)))
+    # Every folder whose texts the screens or the files they write show: the model's
+    # workbook headings and material names as well as the screens' own.
+    for folder in ("app", "screens", "model"):
+        for pattern in ("*.cpp", "*.h"):
+            sources += sorted(glob.glob(os.path.join(root, folder, pattern)))
     failed = False
     with tempfile.TemporaryDirectory() as scratch:
         for ts_file in ts_files:
             copy = os.path.join(scratch, os.path.basename(ts_file))
             shutil.copyfile(ts_file, copy)
-            subprocess.run([lupdate, "-silent", "-I", root, *sources, "-ts", copy], check=True)
+            # English is the sources' language: its catalogue holds the plural forms only.
+            english = os.path.basename(ts_file).endswith("_en.ts")
+            subprocess.run([lupdate, "-silent", *(["-pluralonly"] if english else []),
+                            "-tr-function-alias", "QT_TRANSLATE_NOOP+=PELMORA_TRANSLATE_NOOP",
+                            "-I", root, *sources, "-ts", copy], check=True)
             missing = messages(copy) - messages(ts_file)
             for context, source, _ in sorted(missing):
                 print(f"{ts_file}: missing [{context}] {source!r}")

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "model/numfmt.h"
 
@@ -75,6 +76,34 @@ TEST(ReportTable, GridSpansTheSpectraThatHaveRows) {
     grid = WavelengthGrid(spectra);
     EXPECT_EQ(ReportWavelength(grid.first), 250.0);
     EXPECT_EQ(ReportWavelength(grid.last), 790.0);
+}
+
+// The grid's ends are the extremes over all spectra, not those of the first or last
+// one: an earlier spectrum may end higher, or a later one start lower.
+TEST(ReportTable, GridReachesTheHighestEndWhicheverSpectrumHasIt) {
+    auto record = std::make_unique<TSessionRecord>();
+    ResetSessionRecord(*record);
+    struct Scan {
+        int m, k, start, end;
+    };
+    struct Case {
+        std::vector<Scan> scans;
+        double first, last;
+    };
+    for (const Case& c :
+         {Case{{{1, 1, 200, 800}, {1, 2, 300, 500}}, 200.0, 800.0},
+          Case{{{1, 1, 300, 500}, {1, 2, 200, 800}}, 200.0, 800.0},
+          Case{{{1, 1, 300, 700}, {2, 1, 250, 400}, {3, 1, 350, 360}}, 250.0, 700.0}}) {
+        ReportSelection selection{};
+        for (const Scan& s : c.scans) {
+            record->ScanStart[s.m][s.k] = s.start;
+            record->ScanEnd[s.m][s.k] = s.end;
+            selection[s.m][s.k] = true;
+        }
+        const ReportRowRange grid = WavelengthGrid(SelectedSpectra(*record, selection));
+        EXPECT_EQ(ReportWavelength(grid.first), c.first) << c.scans.front().start;
+        EXPECT_EQ(ReportWavelength(grid.last), c.last) << c.scans.front().end;
+    }
 }
 
 }  // namespace

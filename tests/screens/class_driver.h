@@ -351,7 +351,7 @@ inline void FreshProgram() {
     for (int m = 1; m <= MaterialCount; ++m)
         for (int k = 1; k <= MeasurementCount; ++k)
             FRMEX->CheckBox(m, k)->setChecked(false);
-    FRMEX->SaveDialogFileName = QStringLiteral("export.csv");
+    FRMEX->SaveDialogFileName.clear();
     ShowScreen(ScreenSessionControl);
 }
 

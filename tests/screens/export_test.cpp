@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <clocale>
 #include <cstring>
@@ -280,6 +281,53 @@ TEST_F(ExportScreen, DialogProposesExportCsvThenTheLastNameChosen) {
     for (const SaveDialogRequest& request : dialogs.saveRequests) {
         EXPECT_EQ(request.defaultSuffix, "csv");
         EXPECT_EQ(request.nameFilters, first.nameFilters);
+    }
+}
+
+// Where the screens write a decimal comma, a spreadsheet reads the CSV report's numbers
+// as text: the dialog proposes the workbook first and the instruction points to it.
+// The screen is built in the language, as the program builds it after choosing one.
+TEST_F(ExportScreen, DecimalCommaLanguagesProposeTheWorkbook) {
+    struct Case {
+        const char* language;
+        bool workbookFirst;
+    };
+    for (const Case& c :
+         {Case{"en", false}, Case{"de", true}, Case{"fr", true}, Case{"es", true}}) {
+        SCOPED_TRACE(c.language);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
+        auto fresh = std::make_unique<TFRMEX>();
+        dialogs.saveRequests.clear();
+        fresh->EnterScreen();
+        dialogs.ChooseSavePath(std::nullopt);
+        fresh->ButtonM1Click();
+        const QString chosen = directory.path() + "/mine.csv";
+        dialogs.ChooseSavePath(chosen);
+        fresh->ButtonM1Click();
+        dialogs.ChooseSavePath(std::nullopt);
+        fresh->ButtonM1Click();
+        QLocale::setDefault(QLocale(QLocale::English));
+
+        ASSERT_EQ(dialogs.saveRequests.size(), 3U);
+        const SaveDialogRequest& first = dialogs.saveRequests[0];
+        const QStringList english = {"Spreadsheet / CSV file (*.csv)", "Text file (*.txt)"};
+        if (c.workbookFirst) {
+            EXPECT_EQ(first.fileName, "export.xlsx");
+            EXPECT_EQ(first.defaultSuffix, "xlsx");
+            EXPECT_EQ(first.nameFilters, QStringList{"Excel workbook (*.xlsx)"} + english);
+            EXPECT_TRUE(fresh->LabelT1->text().contains("(\".xlsx\")"))
+                << fresh->LabelT1->text().toStdString();
+            EXPECT_FALSE(fresh->LabelT1->text().contains("\".csv\""));
+        } else {
+            EXPECT_EQ(first.fileName, "export.csv");
+            EXPECT_EQ(first.defaultSuffix, "csv");
+            EXPECT_EQ(first.nameFilters, english + QStringList{"Excel workbook (*.xlsx)"});
+            EXPECT_TRUE(fresh->LabelT1->text().contains("The \".csv\" files can be read"));
+        }
+        // The student's own choice is proposed again, whatever the language.
+        EXPECT_EQ(dialogs.saveRequests[2].fileName, chosen);
+        EXPECT_EQ(dialogs.saveRequests[2].defaultSuffix, first.defaultSuffix);
+        EXPECT_EQ(dialogs.saveRequests[2].nameFilters, first.nameFilters);
     }
 }
 

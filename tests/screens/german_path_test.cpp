@@ -16,6 +16,7 @@
 
 #include "app/settings/language_setting.h"
 #include "app/translations.h"
+#include "model/report_table.h"
 #include "screens/f01_splash.h"
 #include "screens/f04_supervisor.h"
 #include "tests/screens/student_path.h"
@@ -34,7 +35,9 @@ struct LanguageRun {
     QString percentStored;   // the typed one once the session file was generated
     QString clock;           // the dissolution clock after 48 hours
     QStringList messages;
-    ReadWorkbook workbook;  // the same spectra exported as a workbook
+    ReadWorkbook workbook;          // the same spectra exported as a workbook
+    SaveDialogRequest firstExport;  // what the export's save dialog proposed at first
+    QString exportInstruction;
 };
 
 // Every spectrum of the session exported once more, as a workbook.
@@ -124,6 +127,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ExportWorkbook(keys, dialogs, workbookPath));
         run.workbook = ReadWithOpenpyxl(workbookPath);
         run.messages = dialogs.all;
+        for (const SaveDialogRequest& request : dialogs.saveRequests) {
+            if (request.parent == FRMEX) {
+                run.firstExport = request;
+                break;
+            }
+        }
+        run.exportInstruction = FRMEX->LabelT1->text();
         run.session = ReadWholeFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"));
         run.textRecord = ReadWholeFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.txt"));
         run.report = ReadWholeFile(reportPath);
@@ -225,6 +235,49 @@ TEST_F(GermanPath, GermanScreensWriteCommasAndLeaveEveryFileAsInEnglish) {
               QCoreApplication::translate("ReportWorkbook", "Session"));
     EXPECT_NE(german.workbook.text(QStringLiteral("Bericht"), 4, 1),
               english.workbook.text(QStringLiteral("Report"), 4, 1));
+    // Every heading, axis title and material name as the catalogue translates it, the
+    // material names through the session screen's own entries.
+    const QString preparation = german.workbook.sheets.value(1);
+    for (std::size_t c = 0; c < PreparationHeadings.size(); ++c) {
+        const QString heading = german.workbook.text(preparation, 1, static_cast<int>(c) + 1);
+        EXPECT_EQ(heading, QCoreApplication::translate(WorkbookContext, PreparationHeadings[c]));
+        EXPECT_NE(heading,
+                  english.workbook.text(QStringLiteral("Preparation"), 1, static_cast<int>(c) + 1));
+    }
+    const QString acenaphthene = QCoreApplication::translate(MaterialNameContext, "Acenaphthene");
+    EXPECT_NE(acenaphthene, QStringLiteral("Acenaphthene"));
+    EXPECT_EQ(acenaphthene, FRMSC->ComboBoxB1->itemText(1));
+    EXPECT_EQ(german.workbook.text(preparation, 2, 1), acenaphthene);
+    EXPECT_EQ(english.workbook.text(QStringLiteral("Preparation"), 2, 1),
+              QStringLiteral("Acenaphthene"));
+    const QString wavelength = QCoreApplication::translate(WorkbookContext, "Wavelength (nm)");
+    EXPECT_NE(wavelength, QStringLiteral("Wavelength (nm)"));
+    for (const QString& sheet : german.workbook.sheets.mid(2)) {
+        SCOPED_TRACE(sheet.toStdString());
+        EXPECT_EQ(german.workbook.text(sheet, 1, 1), wavelength);
+        EXPECT_EQ(german.workbook.text(sheet, 1, 2), acenaphthene + QStringLiteral(" 2"));
+        ASSERT_EQ(german.workbook.charts.at(sheet).size(), 1U);
+        EXPECT_EQ(german.workbook.charts.at(sheet).front().xTitle, wavelength);
+        EXPECT_EQ(german.workbook.charts.at(sheet).front().yTitle, sheet);
+    }
+
+    // The export proposes the file a spreadsheet of the language reads: the workbook
+    // first in German, the CSV report in English; the CSV stays the same file.
+    EXPECT_EQ(english.firstExport.fileName, QStringLiteral("export.csv"));
+    EXPECT_EQ(english.firstExport.defaultSuffix, QStringLiteral("csv"));
+    EXPECT_EQ(english.firstExport.nameFilters.value(0),
+              QStringLiteral("Spreadsheet / CSV file (*.csv)"));
+    EXPECT_EQ(german.firstExport.fileName, QStringLiteral("export.xlsx"));
+    EXPECT_EQ(german.firstExport.defaultSuffix, QStringLiteral("xlsx"));
+    ASSERT_EQ(german.firstExport.nameFilters.size(), 3);
+    EXPECT_EQ(german.firstExport.nameFilters,
+              (QStringList{
+                  QCoreApplication::translate("pelmora::TFRMEX", "Excel workbook (*.xlsx)"),
+                  QCoreApplication::translate("pelmora::TFRMEX", "Spreadsheet / CSV file (*.csv)"),
+                  QCoreApplication::translate("pelmora::TFRMEX", "Text file (*.txt)")}));
+    EXPECT_TRUE(german.exportInstruction.contains(QStringLiteral(".xlsx")))
+        << german.exportInstruction.toStdString();
+    EXPECT_FALSE(english.exportInstruction.contains(QStringLiteral(".xlsx")));
 
     EXPECT_EQ(english.messages, QStringList{QStringLiteral("Session file created.")});
     ASSERT_EQ(german.messages.size(), 1);

@@ -20,6 +20,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <cerrno>
 #include <cstring>
 
@@ -270,6 +271,60 @@ TEST_F(SessionLock, ALockFromAnotherComputerIsTakenOnlyWhenSeenUnchangedForFiveM
     EXPECT_TRUE(LoggedIn);
     EXPECT_LT(QFileInfo(LockPath).size(), 4096);
     LogOut();
+}
+
+// The minutes left agree with their count in each language's own plural forms ("pasado
+// 1 minuto", "pasados 3 minutos"), not one form with the number put in front of it. Each
+// catalogue is loaded only for its case and removed again.
+TEST_F(SessionLock, TheMinutesLeftAgreeWithTheirCount) {
+    const QByteArray fromLab07 =
+        "4242\npelmora\nLAB-PC-07\n0123456789abcdef0123456789abcdef\nboot-of-lab-07\n";
+    std::chrono::milliseconds now{2000h};
+    SetSessionLockClock([&now] { return now; });
+    struct ResetClock {
+        ~ResetClock() { SetSessionLockClock({}); }
+    } resetClock;
+    struct Case {
+        const char* language;
+        const char* oneMinute;
+        const char* threeMinutes;
+    };
+    int age = 0;
+    for (const Case& c : {Case{"es", "pasado 1 minuto.", "pasados 3 minutos."},
+                          Case{"de", "nach 1 Minute.", "nach 3 Minuten."},
+                          Case{"en", "after 1 minute.", "after 3 minutes."}}) {
+        SCOPED_TRACE(c.language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/i18n/pelmora_%1.qm").arg(c.language)));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+        struct Remove {
+            QTranslator* t;
+            ~Remove() { QCoreApplication::removeTranslator(t); }
+        } remove{&catalogue};
+        // A lock its owner touched a moment ago: seen anew, five minutes to wait.
+        {
+            QFile file(LockPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(fromLab07);
+        }
+        SetAge(LockPath, std::chrono::seconds(++age));
+        QStringList seen;
+        for (const auto wait : {0min, 2min, 2min}) {
+            now += wait;
+            dialogs.infos.clear();
+            Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+            ASSERT_FALSE(LoggedIn);
+            ASSERT_EQ(dialogs.infos.size(), 1);
+            seen << dialogs.infos.front();
+        }
+        EXPECT_TRUE(seen[1].endsWith(QString::fromUtf8(c.threeMinutes))) << seen[1].toStdString();
+        EXPECT_TRUE(seen[2].endsWith(QString::fromUtf8(c.oneMinute))) << seen[2].toStdString();
+        EXPECT_TRUE(seen[2].contains(QStringLiteral("LAB-PC-07"))) << seen[2].toStdString();
+        now += 2min;  // the lock left behind is taken over: the next case starts afresh
+        Login(QStringLiteral("GROUP7"), QStringLiteral("Tulip"));
+        ASSERT_TRUE(LoggedIn);
+        LogOut();
+    }
 }
 
 TEST_F(SessionLock, TheOwnerKeepsItsLockFresh) {

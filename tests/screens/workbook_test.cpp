@@ -270,6 +270,26 @@ TEST_F(WorkbookExport, HoldsTheCsvReportOfTheSameSelectionAsTypedCells) {
     EXPECT_EQ(book.markers, QStringList(8, QStringLiteral("none"))) << "lines without markers";
 }
 
+// An earlier spectrum that ends higher than a later one: the sheet runs to the
+// highest end, and the earlier spectrum's values fill the rows past the later one's.
+TEST_F(WorkbookExport, SheetReachesTheHighestEndOfAnEarlierSpectrum) {
+    Measure(1, 1, 200, 800);
+    Measure(1, 2, 300, 500);
+    FRMEX->EnterScreen();
+    FRMEX->ButtonS1->click();
+    const QString workbook = ExportTo("ends.xlsx");
+    const ParsedReport report =
+        testing::ParseReport(ReadWholeFile(ExportTo("ends.csv")).toStdString());
+    ASSERT_TRUE(report.problems.empty()) << report.problems.front();
+    ASSERT_EQ(report.sections.size(), 2U);
+    const ReadWorkbook book = ReadWithOpenpyxl(workbook);
+    ASSERT_TRUE(book.read) << book.error.toStdString();
+    EXPECT_EQ(NumberAt(book, Absorbance, 1202, 1), 800.0);
+    EXPECT_EQ(NumberAt(book, Absorbance, 1202, 2), report.sections[0].rows.back().absorbance);
+    ExpectDataSheet(book, Absorbance, report, &testing::ReportRow::absorbance);
+    ExpectDataSheet(book, Transmittance, report, &testing::ReportRow::transmittance);
+}
+
 // QApplication takes the C library's number format from the environment; the
 // workbook's numbers must not take a decimal comma from it.
 TEST_F(WorkbookExport, DecimalCommaLocaleWritesTheSameNumbers) {

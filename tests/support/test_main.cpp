@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     // program sets it up. A screen test may run in another language (its numbers too):
     // its catalogue is loaded before the screens are made, as the program loads it.
     QLocale::setDefault(QLocale(QLocale::English));
+    // English's catalogue: the plural forms of texts with a count, as the program loads it.
+    pelmora::InstallCatalogue(QStringLiteral("en"));
     const QString language = qEnvironmentVariable("PELMORA_TEST_LANGUAGE");
     if (!language.isEmpty() && language != QLatin1String("en")) {
         QLocale::setDefault(QLocale(language));

@@ -36,6 +36,7 @@
 #include "app/sessions_folder/folder_files.h"
 #include "app/sessions_folder/session_lock.h"
 #include "app/settings/sessions_folder.h"
+#include "app/translations.h"
 #include "model/session_files.h"
 #include "screens/f01_splash.h"
 #include "screens/f03_session.h"
@@ -137,6 +138,8 @@ int main(int, char** argv) {
     char* args[] = {argv[0], nullptr};
     QApplication application(argc, args);
     QApplication::setQuitOnLastWindowClosed(false);
+    // English, with its catalogue of plural forms, as the program loads it.
+    InstallCatalogue(QStringLiteral("en"));
     // The sessions folder as the program finds it: a setting, or "Sessions" here.
     const SessionsFolderChoice folder = ResolveSessionsFolder();
     if (folder.error.isEmpty())
