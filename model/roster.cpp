@@ -180,6 +180,28 @@ void CheckTexts(const RosterRow& row, const SessionTexts& texts,
                                               " is not a percentage from 0.1 to 3.0"});
 }
 
+// A reference, password or name longer than the record's 32 bytes is stored cut at a
+// character: the teacher is told what the student will see (a password only that it
+// was cut; the slip shows it).
+void NoteCutTexts(int line, SessionTexts& texts, std::vector<LineProblem>& notes) {
+    const auto cut = [&](std::string& text, std::string_view what, bool show) {
+        std::string stored = CutToSessionText(text);
+        if (stored.size() == text.size())
+            return;
+        std::string note = "note: " + std::string(what);
+        if (show)
+            note += " " + Quoted(text);
+        note += " is longer than a session holds (32 bytes): ";
+        note += show ? "stored as " + Quoted(stored)
+                     : "its first " + std::to_string(stored.size()) + " bytes are stored";
+        notes.push_back({line, std::move(note)});
+        text = std::move(stored);
+    };
+    cut(texts.reference, "reference", true);
+    cut(texts.password, "password", false);
+    cut(texts.studentName, "name", true);
+}
+
 }  // namespace
 
 bool IsLoginName(std::string_view name) {
@@ -219,7 +241,8 @@ RosterPlan PlanSessions(const std::vector<RosterRow>& rows, SessionDraws& draws)
 
         const std::size_t before = plan.problems.size();
         CheckTexts(row, texts, plan.problems);
-        const std::string stored = CutToSessionText(texts.reference);
+        NoteCutTexts(row.line, texts, plan.notes);
+        const std::string stored = texts.reference;
         if (!stored.empty()) {
             const auto [first, isNew] = firstLineOf.emplace(stored, row.line);
             if (!isNew)

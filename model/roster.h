@@ -80,9 +80,14 @@ struct PlannedSession {
 struct RosterPlan {
     std::vector<PlannedSession> sessions;
     std::vector<LineProblem> problems;  // sorted by line
+    // A text longer than a session holds is cut to what the record stores and said
+    // here, by line; the session is still made, with the texts as stored.
+    std::vector<LineProblem> notes;
 };
 
 // Checks every row and fills its empty percentages and password from `draws`. The
+// texts of a planned session are those its record will hold (cut to 32 bytes), so
+// that the key, the slips and the summary show what the student will see. The
 // references must already be in capitals, as the reference edit makes them. A
 // percentage may have a decimal comma, as spreadsheets of many regions write it.
 RosterPlan PlanSessions(const std::vector<RosterRow>& rows, SessionDraws& draws);

@@ -258,6 +258,7 @@ ClassPlan PlanClass(const CreateOptions& options) {
     WarnIfRosterIsOpen(options.roster, roster.rows);
     SessionDraws draws(options.seed);
     RosterPlan rosterPlan = PlanSessions(roster.rows, draws);
+    PrintProblems(options.roster, rosterPlan.notes);
     plan.problems = std::move(roster.problems);
     plan.problems.insert(plan.problems.end(), rosterPlan.problems.begin(),
                          rosterPlan.problems.end());

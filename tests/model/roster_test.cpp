@@ -181,6 +181,46 @@ TEST(Roster, NamesInAnyScriptReachTheRecordTheKeyAndTheTextRecord) {
     }
 }
 
+// A text longer than the record holds is cut at a character, and the teacher is told,
+// by line; the session is still made, with the text as the student will see it.
+TEST(Roster, TextsCutToTheRecordAreNotedByLine) {
+    const std::string name =
+        "Friederike Wei\xC3\x9F"
+        "enb\xC3\xA4"
+        "cker-D\xC3\xBCsterh\xC3\xB6"
+        "ft";
+    const std::string cutName =
+        "Friederike Wei\xC3\x9F"
+        "enb\xC3\xA4"
+        "cker-D\xC3\xBCste";
+    const std::string reference = std::string(33, 'R');
+    const std::string password = std::string(40, 'p');
+    const std::string fits = std::string(30, 'a') + "\xC5\x82";  // exactly 32 bytes
+    const RosterPlan plan = Plan("reference,password,name\nA,p," + name + "\n" + reference + "," +
+                                 password + ",Bo\nC,p," + fits + "\n");
+    ASSERT_TRUE(plan.problems.empty());
+    ASSERT_EQ(plan.sessions.size(), 3U);
+    EXPECT_EQ(plan.sessions[0].texts.studentName, cutName);
+    EXPECT_EQ(plan.sessions[1].texts.reference, std::string(32, 'R'));
+    EXPECT_EQ(plan.sessions[1].texts.password, std::string(32, 'p'));
+    EXPECT_EQ(plan.sessions[2].texts.studentName, fits);
+    ASSERT_EQ(plan.notes.size(), 3U);
+    EXPECT_EQ(plan.notes[0].line, 2);
+    EXPECT_EQ(plan.notes[0].reason, "note: name \"" + name +
+                                        "\" is longer than a session holds (32 bytes): stored as "
+                                        "\"" +
+                                        cutName + "\"");
+    EXPECT_EQ(plan.notes[1].line, 3);
+    EXPECT_EQ(plan.notes[1].reason, "note: reference \"" + reference +
+                                        "\" is longer than a session holds (32 bytes): stored as "
+                                        "\"" +
+                                        std::string(32, 'R') + "\"");
+    EXPECT_EQ(plan.notes[2].reason,
+              "note: password is longer than a session holds (32 bytes): its first 32 bytes are "
+              "stored");
+    EXPECT_EQ(plan.notes[2].reason.find(password.substr(0, 8)), std::string::npos);
+}
+
 TEST(SessionDraws, PercentagesLieOnTheGridAndPasswordsAvoidLookAlikes) {
     SessionDraws draws(20240601);
     std::set<int> seen;
