@@ -28,6 +28,26 @@ QStringList BuiltInLanguages() {
     return codes;
 }
 
+}  // namespace
+
+QStringList ScreenLanguages() {
+    return QStringList{QStringLiteral("en")} + BuiltInLanguages();
+}
+
+QString ScreensLanguage() {
+    return ChooseLanguage(ResolveLanguageSetting().code, QLocale::system().uiLanguages(),
+                          BuiltInLanguages());
+}
+
+std::unique_ptr<QTranslator> LoadCatalogue(const QString& code) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!ScreenLanguages().contains(code) || !translator->load(CatalogueOf(code)))
+        return nullptr;
+    return translator;
+}
+
+namespace {
+
 bool Install(const QString& file, const QString& folder = QString()) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(file, folder))
@@ -46,8 +66,7 @@ bool InstallCatalogue(const QString& code) {
 }
 
 QString InstallTranslations() {
-    const QString code = ChooseLanguage(ResolveLanguageSetting().code,
-                                        QLocale::system().uiLanguages(), BuiltInLanguages());
+    const QString code = ScreensLanguage();
     // Numbers on the screens follow their language, not the desktop's regional
     // settings: English screens on a German desktop keep the decimal point.
     QLocale::setDefault(QLocale(code));

@@ -2,8 +2,25 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTranslator;
 
 namespace pelmora {
+
+// The languages the screens can be shown in: English and the catalogues offered to
+// users.
+QStringList ScreenLanguages();
+
+// The language the screens show on this account: the setting in force (system-wide
+// first), else the desktop's, else English.
+QString ScreensLanguage();
+
+// The program's catalogue of `code` (one of ScreenLanguages()), loaded but not installed:
+// for texts a student reads in another program than the screens (the slips). Null when
+// it cannot be loaded.
+std::unique_ptr<QTranslator> LoadCatalogue(const QString& code);
 
 // Loads the program's catalogue and Qt's own (the buttons of message boxes, the save
 // dialog) for the language the setting or the desktop asks for, and returns its code.

@@ -862,12 +862,12 @@ Details siehe Versuchsanleitung.</translation>
 <context>
     <name>pelmora::TFRMSC</name>
     <message>
-        <location filename="../screens/f03_session.cpp" line="25"/>
+        <location filename="../screens/f03_session.cpp" line="26"/>
         <source>Invalid Student Login.</source>
         <translation>Ungültige Anmeldung.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../screens/f03_session.cpp" line="34"/>
+        <location filename="../screens/f03_session.cpp" line="35"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %n minute(s).</source>
@@ -881,12 +881,12 @@ Wurde jener Rechner ohne Abmelden ausgeschaltet, öffnet sich die Sitzung wieder
         </translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="132"/>
+        <location filename="../screens/f03_session.cpp" line="133"/>
         <source>another computer</source>
         <translation>einem anderen Rechner</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="133"/>
+        <location filename="../screens/f03_session.cpp" line="134"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>dem Rechner „%1“</translation>
     </message>
@@ -907,7 +907,7 @@ Wurde jener Rechner ohne Abmelden ausgeschaltet, öffnet sich die Sitzung wieder
         <translation type="vanished">Minuten</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="43"/>
+        <location filename="../screens/f03_session.cpp" line="44"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -932,220 +932,220 @@ Betreuung
 Die Betreuer-Anmeldung führt zum Anlegen der Sitzungsdateien, eine für jede Person oder Gruppe, mit eigener Kennung, eigenem Passwort und eigenen Markierungsanteilen.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>prepare the stock solution</source>
         <translation>Stammlösung ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>view the stock solution</source>
         <translation>Stammlösung ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>delete the stock solution</source>
         <translation>Stammlösung verwerfen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>prepare the solution</source>
         <translation>Messlösung ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>view the solution</source>
         <translation>Messlösung ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>delete the solution</source>
         <translation>Messlösung verwerfen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>measure the spectrum</source>
         <translation>Spektrum aufnehmen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>view the spectrum</source>
         <translation>Spektrum ansehen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>delete the spectrum</source>
         <translation>Spektrum löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>open the export screen</source>
         <translation>Exportfenster öffnen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>erase all data of the session</source>
         <translation>alle Daten der Sitzung löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the student&apos;s session</source>
         <translation>Sitzung der Studierenden beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="124"/>
+        <location filename="../screens/f03_session.cpp" line="125"/>
         <source>end the program</source>
         <translation>Programm beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="142"/>
+        <location filename="../screens/f03_session.cpp" line="143"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Sitzungssteuerung</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../app/login_texts.h" line="12"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="159"/>
+        <location filename="../app/login_texts.h" line="13"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="160"/>
+        <location filename="../screens/f03_session.cpp" line="161"/>
         <source>Student name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="171"/>
+        <location filename="../screens/f03_session.cpp" line="172"/>
         <source>Supervisor Login</source>
         <translation>Betreuung</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="172"/>
+        <location filename="../app/login_texts.h" line="14"/>
         <source>Student Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Step 1 - Select the material</source>
         <translation>Schritt 1 - Substanz auswählen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="185"/>
+        <location filename="../screens/f03_session.cpp" line="186"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Schritt 2 - Stammlösung ansetzen (nur AMMP / Acenaphthen)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="188"/>
+        <location filename="../screens/f03_session.cpp" line="189"/>
         <source>Stock solution prepared</source>
         <translation>Stammlösung angesetzt</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="189"/>
-        <location filename="../screens/f03_session.cpp" line="198"/>
-        <location filename="../screens/f03_session.cpp" line="202"/>
-        <source>Go</source>
-        <translation>Start</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="190"/>
         <location filename="../screens/f03_session.cpp" line="199"/>
         <location filename="../screens/f03_session.cpp" line="203"/>
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>Go</source>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="191"/>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <location filename="../screens/f03_session.cpp" line="204"/>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
+        <location filename="../screens/f03_session.cpp" line="205"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="194"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Schritt 3 - Messlösung ansetzen und Absorption messen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
         <source>Solution prepared</source>
         <translation>Messlösung angesetzt</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="201"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
         <source>Spectrum measured</source>
         <translation>Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="215"/>
+        <location filename="../screens/f03_session.cpp" line="216"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="340"/>
+        <location filename="../screens/f03_session.cpp" line="341"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültige Betreuer-Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="361"/>
+        <location filename="../screens/f03_session.cpp" line="362"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Die Sitzungsdateien sind nicht erreichbar: Der Sitzungsordner antwortet nicht oder ist nicht mehr der Netzwerkordner, der er war.<byte value="xd"/>
 Es wurde nichts geöffnet. Melden Sie sich wieder an, sobald der Ordner zurück ist, oder sagen Sie Ihrer Betreuung Bescheid.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="445"/>
+        <location filename="../screens/f03_session.cpp" line="446"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1154,7 +1154,7 @@ alle Messungen mit dieser Stammlösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="454"/>
+        <location filename="../screens/f03_session.cpp" line="455"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1163,28 +1163,28 @@ die Messung mit dieser Lösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="463"/>
+        <location filename="../screens/f03_session.cpp" line="464"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Die Messungen werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="470"/>
+        <location filename="../screens/f03_session.cpp" line="471"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Alle Daten werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="478"/>
+        <location filename="../screens/f03_session.cpp" line="479"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Ihre Sitzung wird beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="492"/>
+        <location filename="../screens/f03_session.cpp" line="493"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Das Programm wird beendet.<byte value="xd"/>
@@ -1398,6 +1398,14 @@ Ersetzen?</translation>
         <location filename="../screens/f04_supervisor.cpp" line="380"/>
         <source>Text record creation failed.</source>
         <translation>Textprotokoll konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::admin::Handouts</name>
+    <message>
+        <location filename="../app/admin/handouts.cpp" line="148"/>
+        <source>Start Pelmora, fill in &quot;%1&quot; and &quot;%2&quot;, and click &quot;%3&quot;.</source>
+        <translation>Starten Sie Pelmora, füllen Sie „%1“ und „%2“ aus und klicken Sie auf „%3“.</translation>
     </message>
 </context>
 </TS>

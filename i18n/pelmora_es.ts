@@ -862,12 +862,12 @@ Más detalles en el guion de prácticas.</translation>
 <context>
     <name>pelmora::TFRMSC</name>
     <message>
-        <location filename="../screens/f03_session.cpp" line="25"/>
+        <location filename="../screens/f03_session.cpp" line="26"/>
         <source>Invalid Student Login.</source>
         <translation>Acceso de estudiante no válido.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../screens/f03_session.cpp" line="34"/>
+        <location filename="../screens/f03_session.cpp" line="35"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %n minute(s).</source>
@@ -881,12 +881,12 @@ Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasad
         </translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="132"/>
+        <location filename="../screens/f03_session.cpp" line="133"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="133"/>
+        <location filename="../screens/f03_session.cpp" line="134"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>el ordenador &quot;%1&quot;</translation>
     </message>
@@ -907,7 +907,7 @@ Si ese ordenador se apagó sin cerrar la sesión, esta se abrirá de nuevo pasad
         <translation type="vanished">minutos</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="43"/>
+        <location filename="../screens/f03_session.cpp" line="44"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -932,220 +932,220 @@ Supervisores
 Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiante o grupo, cada uno con su referencia, contraseña y porcentajes de marcador.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>prepare the stock solution</source>
         <translation>preparar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>view the stock solution</source>
         <translation>ver la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>delete the stock solution</source>
         <translation>borrar la disolución madre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>prepare the solution</source>
         <translation>preparar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>view the solution</source>
         <translation>ver la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>delete the solution</source>
         <translation>borrar la disolución</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>measure the spectrum</source>
         <translation>medir el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>view the spectrum</source>
         <translation>ver el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>delete the spectrum</source>
         <translation>borrar el espectro</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>open the export screen</source>
         <translation>abrir la pantalla de exportación</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>erase all data of the session</source>
         <translation>borrar todos los datos de la sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the student&apos;s session</source>
         <translation>terminar la sesión del estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="124"/>
+        <location filename="../screens/f03_session.cpp" line="125"/>
         <source>end the program</source>
         <translation>cerrar el programa</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="142"/>
+        <location filename="../screens/f03_session.cpp" line="143"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../app/login_texts.h" line="12"/>
         <source>Session reference:</source>
         <translation>Referencia de sesión:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="159"/>
+        <location filename="../app/login_texts.h" line="13"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="160"/>
+        <location filename="../screens/f03_session.cpp" line="161"/>
         <source>Student name:</source>
         <translation>Nombre del estudiante:</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="171"/>
+        <location filename="../screens/f03_session.cpp" line="172"/>
         <source>Supervisor Login</source>
         <translation>Acceso supervisor</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="172"/>
+        <location filename="../app/login_texts.h" line="14"/>
         <source>Student Login</source>
         <translation>Acceso estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Step 1 - Select the material</source>
         <translation>Paso 1 - Elija el material</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="185"/>
+        <location filename="../screens/f03_session.cpp" line="186"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Paso 2 - Prepare una disolución madre (solo AMMP / acenafteno)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="188"/>
+        <location filename="../screens/f03_session.cpp" line="189"/>
         <source>Stock solution prepared</source>
         <translation>Disolución madre lista</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="189"/>
-        <location filename="../screens/f03_session.cpp" line="198"/>
-        <location filename="../screens/f03_session.cpp" line="202"/>
-        <source>Go</source>
-        <translation>Ir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="190"/>
         <location filename="../screens/f03_session.cpp" line="199"/>
         <location filename="../screens/f03_session.cpp" line="203"/>
-        <source>View</source>
-        <translation>Ver</translation>
+        <source>Go</source>
+        <translation>Ir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="191"/>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <location filename="../screens/f03_session.cpp" line="204"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
+        <location filename="../screens/f03_session.cpp" line="205"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="194"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Paso 3 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
         <source>Solution prepared</source>
         <translation>Disolución preparada</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="201"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="215"/>
+        <location filename="../screens/f03_session.cpp" line="216"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="340"/>
+        <location filename="../screens/f03_session.cpp" line="341"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de supervisor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="361"/>
+        <location filename="../screens/f03_session.cpp" line="362"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>No se puede acceder a los archivos de sesión: la carpeta de sesiones no responde o ya no es la carpeta de red que era.<byte value="xd"/>
 No se ha abierto nada. Vuelva a iniciar sesión cuando la carpeta esté disponible, o avise a su supervisor.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="445"/>
+        <location filename="../screens/f03_session.cpp" line="446"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1154,7 +1154,7 @@ todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="454"/>
+        <location filename="../screens/f03_session.cpp" line="455"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1163,28 +1163,28 @@ toda medida hecha con la disolución.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="463"/>
+        <location filename="../screens/f03_session.cpp" line="464"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará las medidas<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="470"/>
+        <location filename="../screens/f03_session.cpp" line="471"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará todos los datos.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="478"/>
+        <location filename="../screens/f03_session.cpp" line="479"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto terminará su sesión.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="492"/>
+        <location filename="../screens/f03_session.cpp" line="493"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto cerrará el programa.<byte value="xd"/>
@@ -1398,6 +1398,14 @@ Replace it?</source>
         <location filename="../screens/f04_supervisor.cpp" line="380"/>
         <source>Text record creation failed.</source>
         <translation>Error al crear el registro de texto.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::admin::Handouts</name>
+    <message>
+        <location filename="../app/admin/handouts.cpp" line="148"/>
+        <source>Start Pelmora, fill in &quot;%1&quot; and &quot;%2&quot;, and click &quot;%3&quot;.</source>
+        <translation>Inicie Pelmora, rellene «%1» y «%2» y pulse «%3».</translation>
     </message>
 </context>
 </TS>

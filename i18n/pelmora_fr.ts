@@ -862,12 +862,12 @@ Voir le protocole pour plus de détails.</translation>
 <context>
     <name>pelmora::TFRMSC</name>
     <message>
-        <location filename="../screens/f03_session.cpp" line="25"/>
+        <location filename="../screens/f03_session.cpp" line="26"/>
         <source>Invalid Student Login.</source>
         <translation>Connexion étudiant invalide.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../screens/f03_session.cpp" line="34"/>
+        <location filename="../screens/f03_session.cpp" line="35"/>
         <source>This session is already open on %1.<byte value="xd"/>
 Log Out there first, then log in here.<byte value="xd"/>
 If that computer was switched off without logging out, the session opens again after %n minute(s).</source>
@@ -881,12 +881,12 @@ Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après
         </translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="132"/>
+        <location filename="../screens/f03_session.cpp" line="133"/>
         <source>another computer</source>
         <translation>un autre ordinateur</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="133"/>
+        <location filename="../screens/f03_session.cpp" line="134"/>
         <source>the computer &quot;%1&quot;</source>
         <translation>l&apos;ordinateur « %1 »</translation>
     </message>
@@ -907,7 +907,7 @@ Si cet ordinateur a été éteint sans déconnexion, la session se rouvre après
         <translation type="vanished">minutes</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="43"/>
+        <location filename="../screens/f03_session.cpp" line="44"/>
         <source>Students
 
 Type the session reference and the password your supervisor gave you, then press Student Login.
@@ -932,220 +932,220 @@ Encadrants
 Accès encadrant mène à la création des fichiers de session, un par étudiant ou groupe, avec sa référence, son mot de passe et ses pourcentages de marqueur.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="112"/>
+        <location filename="../screens/f03_session.cpp" line="113"/>
         <source>prepare the stock solution</source>
         <translation>préparer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="113"/>
+        <location filename="../screens/f03_session.cpp" line="114"/>
         <source>view the stock solution</source>
         <translation>voir la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="114"/>
+        <location filename="../screens/f03_session.cpp" line="115"/>
         <source>delete the stock solution</source>
         <translation>supprimer la solution mère</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="115"/>
+        <location filename="../screens/f03_session.cpp" line="116"/>
         <source>prepare the solution</source>
         <translation>préparer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="116"/>
+        <location filename="../screens/f03_session.cpp" line="117"/>
         <source>view the solution</source>
         <translation>voir la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="117"/>
+        <location filename="../screens/f03_session.cpp" line="118"/>
         <source>delete the solution</source>
         <translation>supprimer la solution</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="118"/>
+        <location filename="../screens/f03_session.cpp" line="119"/>
         <source>measure the spectrum</source>
         <translation>mesurer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="119"/>
+        <location filename="../screens/f03_session.cpp" line="120"/>
         <source>view the spectrum</source>
         <translation>voir le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="120"/>
+        <location filename="../screens/f03_session.cpp" line="121"/>
         <source>delete the spectrum</source>
         <translation>supprimer le spectre</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="121"/>
+        <location filename="../screens/f03_session.cpp" line="122"/>
         <source>open the export screen</source>
         <translation>ouvrir l&apos;écran d&apos;export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="122"/>
+        <location filename="../screens/f03_session.cpp" line="123"/>
         <source>erase all data of the session</source>
         <translation>effacer toutes les données de la session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="123"/>
+        <location filename="../screens/f03_session.cpp" line="124"/>
         <source>end the student&apos;s session</source>
         <translation>terminer la session de l&apos;étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="124"/>
+        <location filename="../screens/f03_session.cpp" line="125"/>
         <source>end the program</source>
         <translation>quitter le programme</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="142"/>
+        <location filename="../screens/f03_session.cpp" line="143"/>
         <source>Quarv - Pelmora - Session Control</source>
         <translation>Quarv - Pelmora - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="158"/>
+        <location filename="../app/login_texts.h" line="12"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="159"/>
+        <location filename="../app/login_texts.h" line="13"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="160"/>
+        <location filename="../screens/f03_session.cpp" line="161"/>
         <source>Student name:</source>
         <translation>Nom de l&apos;étudiant :</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="171"/>
+        <location filename="../screens/f03_session.cpp" line="172"/>
         <source>Supervisor Login</source>
         <translation>Accès encadrant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="172"/>
+        <location filename="../app/login_texts.h" line="14"/>
         <source>Student Login</source>
         <translation>Accès étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="177"/>
+        <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Step 1 - Select the material</source>
         <translation>Étape 1 - Choisir le produit</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="180"/>
+        <location filename="../screens/f03_session.cpp" line="181"/>
         <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="185"/>
+        <location filename="../screens/f03_session.cpp" line="186"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Étape 2 - Solution mère (AMMP / acénaphtène seulement)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="188"/>
+        <location filename="../screens/f03_session.cpp" line="189"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="189"/>
-        <location filename="../screens/f03_session.cpp" line="198"/>
-        <location filename="../screens/f03_session.cpp" line="202"/>
-        <source>Go</source>
-        <translation>Lancer</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="190"/>
         <location filename="../screens/f03_session.cpp" line="199"/>
         <location filename="../screens/f03_session.cpp" line="203"/>
-        <source>View</source>
-        <translation>Voir</translation>
+        <source>Go</source>
+        <translation>Lancer</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="191"/>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <location filename="../screens/f03_session.cpp" line="204"/>
+        <source>View</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="192"/>
+        <location filename="../screens/f03_session.cpp" line="201"/>
+        <location filename="../screens/f03_session.cpp" line="205"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="194"/>
+        <location filename="../screens/f03_session.cpp" line="195"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Étape 3 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="196"/>
+        <location filename="../screens/f03_session.cpp" line="197"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
         <source>Solution prepared</source>
         <translation>Solution préparée</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="201"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="212"/>
+        <location filename="../screens/f03_session.cpp" line="213"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Reset</source>
         <translation>Réinit.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="215"/>
+        <location filename="../screens/f03_session.cpp" line="216"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="340"/>
+        <location filename="../screens/f03_session.cpp" line="341"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Connexion encadrant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="361"/>
+        <location filename="../screens/f03_session.cpp" line="362"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Les fichiers de session sont inaccessibles : le dossier des sessions ne répond pas, ou ce n&apos;est plus le dossier réseau d&apos;avant.<byte value="xd"/>
 Rien n&apos;a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou prévenez votre encadrant.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="445"/>
+        <location filename="../screens/f03_session.cpp" line="446"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1154,7 +1154,7 @@ faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="454"/>
+        <location filename="../screens/f03_session.cpp" line="455"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1163,28 +1163,28 @@ mesure faite avec cette solution.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="463"/>
+        <location filename="../screens/f03_session.cpp" line="464"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures seront supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="470"/>
+        <location filename="../screens/f03_session.cpp" line="471"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données seront effacées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="478"/>
+        <location filename="../screens/f03_session.cpp" line="479"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="492"/>
+        <location filename="../screens/f03_session.cpp" line="493"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>
@@ -1398,6 +1398,14 @@ La remplacer ?</translation>
         <location filename="../screens/f04_supervisor.cpp" line="380"/>
         <source>Text record creation failed.</source>
         <translation>Échec de la création du relevé texte.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::admin::Handouts</name>
+    <message>
+        <location filename="../app/admin/handouts.cpp" line="148"/>
+        <source>Start Pelmora, fill in &quot;%1&quot; and &quot;%2&quot;, and click &quot;%3&quot;.</source>
+        <translation>Lancez Pelmora, remplissez « %1 » et « %2 », puis cliquez sur « %3 ».</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 
 #include "app/accessibility.h"
 #include "app/common.h"
+#include "app/login_texts.h"
 #include "app/settings/supervisor_settings.h"
 #include "model/session_edits.h"
 #include "model/session_files.h"
@@ -155,8 +156,8 @@ TFRMSC::TFRMSC() : ScreenForm(tr("Quarv - Pelmora - Session Control"), ScreenSty
 
 void TFRMSC::CreateLoginBlock() {
     BevelA = MakeBevel(this, "BevelA", QRect(16, 16, 376, 130));
-    LabelA1 = MakeLabel(this, "LabelA1", TFRMSC::tr("Session reference:"), {48, 32});
-    LabelA2 = MakeLabel(this, "LabelA2", TFRMSC::tr("Password:"), {48, 59});
+    LabelA1 = MakeLabel(this, "LabelA1", TFRMSC::tr(login_texts::ReferenceCaption), {48, 32});
+    LabelA2 = MakeLabel(this, "LabelA2", TFRMSC::tr(login_texts::PasswordCaption), {48, 59});
     LabelA3 = MakeLabel(this, "LabelA3", TFRMSC::tr("Student name:"), {48, 86});
     EditA1 = MakeEdit(this, "EditA1", QRect(184, 28, 192, 21));
     MakeEnterMoveFocus(EditA1);
@@ -169,7 +170,8 @@ void TFRMSC::CreateLoginBlock() {
     LabelA4->resize(196, LabelA3->height());
     ButtonA1 =
         MakeButton(this, "ButtonA1", TFRMSC::tr("Supervisor Login"), QRect(48, 112, 100, 25));
-    ButtonA2 = MakeButton(this, "ButtonA2", TFRMSC::tr("Student Login"), QRect(276, 112, 100, 25));
+    ButtonA2 = MakeButton(this, "ButtonA2", TFRMSC::tr(login_texts::LoginButton),
+                          QRect(276, 112, 100, 25));
 }
 
 void TFRMSC::CreateWorkflowBlock() {

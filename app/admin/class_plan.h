@@ -20,6 +20,7 @@ struct CreateOptions {
     QString roster;
     QString key;
     QString handouts;  // empty: none
+    QString language;  // of the handouts: one of ScreenLanguages() (app/translations.h)
     bool textRecords = false;
     bool replace = false;
     bool add = false;

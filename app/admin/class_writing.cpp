@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
@@ -13,6 +15,7 @@
 #include "app/admin/teachers_sheets.h"
 #include "app/sessions_folder/folder_files.h"
 #include "app/sessions_folder/session_save.h"
+#include "app/translations.h"
 #include "app/workbook/sheet_workbook.h"
 #include "model/csv.h"
 #include "model/record_text.h"
@@ -271,7 +274,10 @@ bool WriteHandouts(const std::vector<const SessionTarget*>& targets, const Creat
     }
     QString error;
     const bool pdf = options.handouts.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    const std::optional<QByteArray> bytes = pdf ? HandoutsPdf(slips, error) : HandoutsCsv(slips);
+    const std::unique_ptr<QTranslator> catalogue = LoadCatalogue(options.language);
+    const HandoutTexts texts = HandoutTextsIn(catalogue.get());
+    const std::optional<QByteArray> bytes =
+        pdf ? HandoutsPdf(slips, texts, error) : HandoutsCsv(slips, texts);
     // They hold the passwords: for the teacher's eyes until handed out.
     if (!bytes || !WriteTeachersFile(options.handouts, *bytes)) {
         PrintError(Name, QStringLiteral("cannot write the handouts %1%2.")

@@ -2,6 +2,7 @@
 // functions as the supervisor screen, and an answer key for the teacher.
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <iostream>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "app/admin/class_plan.h"
 #include "app/admin/class_writing.h"
 #include "app/admin/command_line.h"
+#include "app/translations.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
 
@@ -67,6 +69,11 @@ std::optional<int> ReadOptions(const QStringList& arguments, CreateOptions& opti
         QStringLiteral("Write a slip per new session (name, reference, password, how to "
                        "start): a PDF to cut from A4, or CSV for a mail merge."),
         QStringLiteral("FILE.pdf|FILE.csv"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Write the handouts in this language (en, de, fr or es; default: the "
+                       "language the screens show, as the settings or the desktop choose it)."),
+        QStringLiteral("CODE"));
     const QCommandLineOption seed(
         QStringLiteral("seed"),
         QStringLiteral("Draw the empty percentages and passwords reproducibly from N."),
@@ -76,7 +83,7 @@ std::optional<int> ReadOptions(const QStringList& arguments, CreateOptions& opti
         QStringLiteral("Write the answer key to KEY.csv, or to KEY.xlsx as a workbook whose "
                        "percentages are numbers (default: ROSTER-key.csv beside the roster)."),
         QStringLiteral("KEY.csv|KEY.xlsx"));
-    parser.addOptions({textRecords, add, replace, discardWork, handouts, seed, key});
+    parser.addOptions({textRecords, add, replace, discardWork, handouts, language, seed, key});
     parser.addPositionalArgument(QStringLiteral("ROSTER.csv"),
                                  QStringLiteral("The class: reference,password,name and "
                                                 "optionally amma1,ace2,amma3,ace3,account."));
@@ -97,6 +104,10 @@ std::optional<int> ReadOptions(const QStringList& arguments, CreateOptions& opti
         !options.handouts.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
         !options.handouts.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         return UsageError(QStringLiteral("--handouts takes a file name ending in .pdf or .csv."));
+    options.language = parser.isSet(language) ? parser.value(language) : ScreensLanguage();
+    if (!ScreenLanguages().contains(options.language))
+        return UsageError(QStringLiteral("--language takes one of %1.")
+                              .arg(ScreenLanguages().join(QStringLiteral(", "))));
     options.seed = RandomSeed();
     if (parser.isSet(seed)) {
         bool ok = false;
@@ -121,7 +132,9 @@ void PrintSummary(const ClassPlan& plan, const ClassWritten& written,
     if (plan.kept > 0)
         std::cout << " Existing sessions left as they were: " << plan.kept << ".";
     if (!options.handouts.isEmpty() && !written.written.empty())
-        std::cout << " Handouts in " << options.handouts.toStdString() << ".";
+        std::cout << " Handouts in " << options.handouts.toStdString() << ", in "
+                  << QLocale::languageToString(QLocale(options.language).language()).toStdString()
+                  << ".";
     std::cout << '\n';
 }
 

@@ -6,8 +6,11 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTranslator>
+#include <algorithm>
 #include <cstring>
 
+#include "app/login_texts.h"
 #include "model/csv.h"
 
 namespace pelmora::admin {
@@ -55,12 +58,23 @@ int DrawLine(QPainter& painter, const QRect& area, int top, const QFont& font,
 
 // A label and its value on one line, the value in a typewriter face so that look-alike
 // characters of a password can be told apart.
-int DrawField(QPainter& painter, const QRect& area, int top, const QString& label,
+QFont FieldLabelFont() {
+    return SlipFont(QFont::SansSerif, 10, false);
+}
+
+// The labels' column: wide enough for the longer caption ("Référence de session :").
+int FieldLabelWidth(const HandoutTexts& texts, const QPaintDevice* device) {
+    const QFontMetrics metrics(FieldLabelFont(), device);
+    return std::max({Millimetres(36),
+                     metrics.horizontalAdvance(texts.referenceCaption) + Millimetres(2),
+                     metrics.horizontalAdvance(texts.passwordCaption) + Millimetres(2)});
+}
+
+int DrawField(QPainter& painter, const QRect& area, int top, int labelWidth, const QString& label,
               const QString& value) {
-    const QFont labelFont = SlipFont(QFont::SansSerif, 10, false);
+    const QFont labelFont = FieldLabelFont();
     const QFont valueFont = SlipFont(QFont::TypeWriter, 14, true);
     const int height = QFontMetrics(valueFont, painter.device()).height();
-    const int labelWidth = Millimetres(36);
     painter.setFont(labelFont);
     painter.drawText(QRect(area.left(), top, labelWidth, height), Qt::AlignLeft | Qt::AlignVCenter,
                      label);
@@ -70,16 +84,18 @@ int DrawField(QPainter& painter, const QRect& area, int top, const QString& labe
     return top + height + Millimetres(1.5);
 }
 
-void DrawSlip(QPainter& painter, const QRect& cell, const HandoutSlip& slip) {
+void DrawSlip(QPainter& painter, const QRect& cell, const HandoutSlip& slip,
+              const HandoutTexts& texts) {
     const QRect area =
         cell.adjusted(Millimetres(8), Millimetres(7), -Millimetres(8), -Millimetres(5));
+    const int labelWidth = FieldLabelWidth(texts, painter.device());
     int top = DrawLine(painter, area, area.top(), SlipFont(QFont::SansSerif, 14, true), slip.name) +
               Millimetres(3);
-    top = DrawField(painter, area, top, QStringLiteral("Session reference:"), slip.reference);
-    top = DrawField(painter, area, top, QStringLiteral("Password:"), slip.password);
+    top = DrawField(painter, area, top, labelWidth, texts.referenceCaption, slip.reference);
+    top = DrawField(painter, area, top, labelWidth, texts.passwordCaption, slip.password);
     painter.setFont(SlipFont(QFont::SansSerif, 9, false));
     painter.drawText(QRect(area.left(), top + Millimetres(2), area.width(), area.bottom() - top),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, StartHint());
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.startHint);
 }
 
 // Dashed lines between the slips, where the scissors go.
@@ -114,22 +130,41 @@ bool WritesPdfHandouts(int argc, char** argv) {
 
 }  // namespace
 
-QString StartHint() {
-    return QStringLiteral(
-        "Start Pelmora, type the session reference and the password, and click Student Login.");
+HandoutTexts HandoutTextsIn(const QTranslator* catalogue) {
+    const auto translated = [catalogue](const char* context, const char* source) {
+        const QString text = catalogue ? catalogue->translate(context, source) : QString();
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    };
+    // A caption named in a sentence loses its colon ("Passwort:", "Mot de passe :").
+    const auto named = [](QString caption) {
+        caption = caption.trimmed();
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        return caption.trimmed();
+    };
+    HandoutTexts texts;
+    texts.referenceCaption = translated(login_texts::Context, login_texts::ReferenceCaption);
+    texts.passwordCaption = translated(login_texts::Context, login_texts::PasswordCaption);
+    static const char* const hint = QT_TRANSLATE_NOOP(
+        "pelmora::admin::Handouts", "Start Pelmora, fill in \"%1\" and \"%2\", and click \"%3\".");
+    texts.startHint = translated("pelmora::admin::Handouts", hint)
+                          .arg(named(texts.referenceCaption), named(texts.passwordCaption),
+                               translated(login_texts::Context, login_texts::LoginButton));
+    return texts;
 }
 
-QByteArray HandoutsCsv(const std::vector<HandoutSlip>& slips) {
+QByteArray HandoutsCsv(const std::vector<HandoutSlip>& slips, const HandoutTexts& texts) {
     std::string text =
         "\xEF\xBB\xBF" + CsvLine({"name", "reference", "password", "how_to_start"}) + "\r\n";
     for (const HandoutSlip& s : slips)
         text += CsvLine({s.name.toStdString(), s.reference.toStdString(), s.password.toStdString(),
-                         StartHint().toStdString()}) +
+                         texts.startHint.toStdString()}) +
                 "\r\n";
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::optional<QByteArray> HandoutsPdf(const std::vector<HandoutSlip>& slips, QString& error) {
+std::optional<QByteArray> HandoutsPdf(const std::vector<HandoutSlip>& slips,
+                                      const HandoutTexts& texts, QString& error) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         error = QStringLiteral("no fonts can be loaded to write a PDF");
         return std::nullopt;
@@ -162,7 +197,7 @@ std::optional<QByteArray> HandoutsPdf(const std::vector<HandoutSlip>& slips, QSt
             const int row = place / Columns;
             const QRect cell(page.width() * column / Columns, page.height() * row / Rows,
                              page.width() / Columns, page.height() / Rows);
-            DrawSlip(painter, cell, slips[i]);
+            DrawSlip(painter, cell, slips[i], texts);
         }
         painter.end();
     }

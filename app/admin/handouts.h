@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QTranslator;
+
 namespace pelmora::admin {
 
 struct HandoutSlip {
@@ -18,16 +20,27 @@ struct HandoutSlip {
     QString password;
 };
 
-// The line on each slip that says how to start.
-QString StartHint();
+// What a slip says around the student's values, in the language the screens will show:
+// the login screen's own captions, and the line that says how to start, which names its
+// fields and button.
+struct HandoutTexts {
+    QString referenceCaption;  // "Session reference:"
+    QString passwordCaption;   // "Password:"
+    QString startHint;
+};
+
+// From `catalogue` (app/translations.h); English without one.
+HandoutTexts HandoutTextsIn(const QTranslator* catalogue);
 
 // UTF-8 with a byte-order mark (so that spreadsheets read it as UTF-8) and CR LF:
-// name, reference, password, how_to_start.
-QByteArray HandoutsCsv(const std::vector<HandoutSlip>& slips);
+// name, reference, password, how_to_start. The column names stay English in every
+// language: a mail merge's fields are named by them.
+QByteArray HandoutsCsv(const std::vector<HandoutSlip>& slips, const HandoutTexts& texts);
 
 // Ten slips to an A4 page, with dashed lines to cut along; nothing with `error` set when
 // no PDF can be made (no fonts without a QGuiApplication).
-std::optional<QByteArray> HandoutsPdf(const std::vector<HandoutSlip>& slips, QString& error);
+std::optional<QByteArray> HandoutsPdf(const std::vector<HandoutSlip>& slips,
+                                      const HandoutTexts& texts, QString& error);
 
 // The application pelmora-admin runs in: a QCoreApplication, which needs no display,
 // unless this command line writes PDF handouts, which need fonts and so a

@@ -37,6 +37,11 @@ inline QProcessEnvironment AdminEnvironment(const QTemporaryDir& scratch,
     environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(display));
+    // An English desktop, whatever the one running the tests speaks: what students read
+    // follows the desktop's language when nothing else chooses one.
+    for (const char* language : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(language));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     return environment;
 }
 

@@ -9,13 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 
+#include "screens/f03_session.h"
 #include "support/scripted.h"
 #include "tests/screens/admin_process.h"
 #include "tests/screens/session_screens_helpers.h"
@@ -108,8 +112,10 @@ TEST_F(ClassCommands, AddLeavesEverySessionAsItIsAndReplaceNeverDropsWorkSilentl
     EXPECT_EQ(ReadRecordFile(SessionPath("A"))->StockPrepared[1], 0);
     EXPECT_EQ(ReadRecordFile(SessionPath("C"))->SessionPassword.str(), "pc");
 
-    const QStringList misused[] = {
-        {"--add", "--replace"}, {"--discard-work"}, {"--handouts", "slips.txt"}};
+    const QStringList misused[] = {{"--add", "--replace"},
+                                   {"--discard-work"},
+                                   {"--handouts", "slips.txt"},
+                                   {"--handouts", "slips.csv", "--language", "it"}};
     for (const QStringList& options : misused) {
         EXPECT_EQ(RunAdmin(QStringList{"create-sessions", "class.csv"} + options).status, 2)
             << options.join(' ').toStdString();
@@ -186,8 +192,77 @@ TEST_F(ClassCommands, HandoutsGiveEachStudentASlipWithoutTheAnswers) {
     ASSERT_EQ(added.status, 0) << added.err.toStdString();
     EXPECT_EQ(ReadWholeFile("new.csv"),
               "\xEF\xBB\xBFname,reference,password,how_to_start\r\n"
-              "Zo\xc3\xab,S13,Secret13,\"Start Pelmora, type the session reference and the "
-              "password, and click Student Login.\"\r\n");
+              "Zo\xc3\xab,S13,Secret13,\"Start Pelmora, fill in \"\"Session reference\"\" and "
+              "\"\"Password\"\", and click \"\"Student Login\"\".\"\r\n");
+}
+
+// The captions of the login screen as it shows them in `language`.
+struct LoginCaptions {
+    QString reference;
+    QString password;
+    QString button;
+};
+
+LoginCaptions LoginScreenIn(const QString& language) {
+    QTranslator catalogue;
+    EXPECT_TRUE(catalogue.load(QStringLiteral(":/i18n/pelmora_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    const TFRMSC screen;
+    LoginCaptions captions{screen.LabelA1->text(), screen.LabelA2->text(), screen.ButtonA2->text()};
+    QCoreApplication::removeTranslator(&catalogue);
+    return captions;
+}
+
+// A caption named in a sentence: "Sitzungskennung:" is "Sitzungskennung".
+QString Named(QString caption) {
+    caption.chop(1);
+    return caption.trimmed();
+}
+
+// The slips name the login screen's fields and button as the screens the students will
+// see name them: in the language asked for, else the one the teacher's settings choose.
+TEST_F(ClassCommands, HandoutsSpeakTheLanguageOfTheScreens) {
+    WriteText("class.csv", Header + "a1,pw1,J\xc3\xbcrgen,,,,\n");
+    const QTemporaryDir teacher;  // the teacher's own settings: French
+    ASSERT_EQ(RunAdmin({"set-language", "fr"}, teacher.path()).status, 0);
+    struct Case {
+        const char* language;
+        QStringList options;
+        const char* handouts;
+        const char* languageName;
+    };
+    for (const Case& c : {Case{"de", {"--language", "de"}, "slips.pdf", "German"},
+                          Case{"fr", {}, "slips.csv", "French"},
+                          Case{"es", {"--language", "es"}, "slips.csv", "Spanish"},
+                          Case{"en", {"--language", "en"}, "slips.pdf", "English"}}) {
+        SCOPED_TRACE(c.language);
+        const LoginCaptions screen = LoginScreenIn(QString::fromLatin1(c.language));
+        const AdminRun run = RunAdmin(QStringList{"create-sessions", "class.csv", "--replace",
+                                                  "--seed", "1", "--handouts", c.handouts} +
+                                          c.options,
+                                      teacher.path());
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(
+            QStringLiteral("Handouts in %1, in %2.")
+                .arg(QString::fromLatin1(c.handouts), QString::fromLatin1(c.languageName))))
+            << run.out.toStdString();
+        const bool pdf = QString::fromLatin1(c.handouts).endsWith(".pdf");
+        // Ligatures the PDF's font draws ("\ufb01") read as their letters.
+        const QString slip =
+            (pdf ? PdfText(c.handouts, {"-layout"}) : QString::fromUtf8(ReadWholeFile(c.handouts)))
+                .normalized(QString::NormalizationForm_KC)
+                .simplified();
+        SCOPED_TRACE(slip.toStdString());
+        EXPECT_TRUE(slip.contains(QStringLiteral("J\u00fcrgen")));
+        if (pdf) {  // the fields are the screen's captions
+            EXPECT_TRUE(slip.contains(screen.reference.simplified() + " A1"));
+            EXPECT_TRUE(slip.contains(screen.password.simplified() + " pw1"));
+        }
+        // The line on how to start names the fields and the button.
+        for (const QString& name : {Named(screen.reference), Named(screen.password), screen.button})
+            EXPECT_TRUE(slip.contains(name.simplified())) << name.toStdString();
+        EXPECT_EQ(slip.contains("Student Login"), QLatin1String(c.language) == "en");
+    }
 }
 
 TEST_F(ClassCommands, ALinkAtAFilesNameIsReplacedNeverFollowed) {
