@@ -271,7 +271,7 @@ Melden Sie sich hier ab und arbeiten Sie dort weiter, wo die Sitzung offen ist.<
     <message>
         <location filename="../screens/flask_drawing.cpp" line="47"/>
         <source>liquid at or above the mark</source>
-        <translation>Flüssigkeit an oder über der Eichmarke</translation>
+        <translation>Flüssigkeit am oder über dem Eichstrich</translation>
     </message>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="51"/>
@@ -281,7 +281,7 @@ Melden Sie sich hier ab und arbeiten Sie dort weiter, wo die Sitzung offen ist.<
     <message>
         <location filename="../screens/flask_drawing.cpp" line="147"/>
         <source>Volumetric flask</source>
-        <translation>Maßkolben</translation>
+        <translation>Messkolben</translation>
     </message>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="155"/>
@@ -929,7 +929,7 @@ Ihre Arbeit wird nach jedem Schritt gespeichert. Export schreibt Ihre Spektren i
 
 Betreuung
 
-Die Betreuer-Anmeldung führt zum Anlegen der Sitzungsdateien, eine für jede Person oder Gruppe, mit eigener Kennung, eigenem Passwort und eigenen Markierungsanteilen.</translation>
+Die Schaltfläche Betreuung führt zum Anlegen der Sitzungsdateien, eine für jede Person oder Gruppe, mit eigener Kennung, eigenem Passwort und eigenen Markierungsanteilen.</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="113"/>
@@ -1210,7 +1210,7 @@ Version %1</translation>
     <message>
         <location filename="../screens/f01_splash.cpp" line="26"/>
         <source>Loading :</source>
-        <translation>Laden :</translation>
+        <translation>Laden:</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="41"/>

@@ -62,7 +62,7 @@
     <message>
         <location filename="../model/report_table.h" line="102"/>
         <source>Material</source>
-        <translation>Material</translation>
+        <translation>Sustancia</translation>
     </message>
     <message>
         <location filename="../model/report_table.h" line="103"/>
@@ -181,7 +181,7 @@
     <message>
         <location filename="../screens/preparation_screen.cpp" line="181"/>
         <source>Material</source>
-        <translation>Material</translation>
+        <translation>Sustancia</translation>
     </message>
     <message>
         <location filename="../screens/preparation_screen.cpp" line="184"/>
@@ -286,7 +286,7 @@ Cierre la sesión aquí y continúe donde la sesión está abierta.</translation
     <message>
         <location filename="../screens/flask_drawing.cpp" line="155"/>
         <source>solid on the floor</source>
-        <translation>sólido en el suelo</translation>
+        <translation>sólido en el fondo</translation>
     </message>
     <message>
         <location filename="../app/sessions_folder_message.cpp" line="12"/>
@@ -923,7 +923,7 @@ Supervisor Login leads to the creation of session files, one for each student or
 
 Escriba la referencia de la sesión y la contraseña que le dio su supervisor y pulse Acceso estudiante.
 
-Siga los pasos en orden: elija un material, prepare su disolución madre (solo AMMP y Acenafteno), luego elija un número de medida, prepare esa disolución y mida su espectro. Ir inicia un paso, Ver muestra uno terminado, Borrar lo deshace.
+Siga los pasos en orden: elija una sustancia, prepare su disolución madre (solo AMMP y acenafteno), luego elija un número de medida, prepare esa disolución y mida su espectro. Ir inicia un paso, Ver muestra uno terminado, Borrar lo deshace.
 
 Su trabajo se guarda tras cada paso. Exportar escribe sus espectros en un archivo para hoja de cálculo.
 
@@ -1029,7 +1029,7 @@ Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiant
     <message>
         <location filename="../screens/f03_session.cpp" line="178"/>
         <source>Step 1 - Select the material</source>
-        <translation>Paso 1 - Elija el material</translation>
+        <translation>Paso 1 - Elija la sustancia</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="181"/>
@@ -1149,7 +1149,7 @@ No se ha abierto nada. Vuelva a iniciar sesión cuando la carpeta esté disponib
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation>Esto reiniciará la disolución madre. También borrará<byte value="xd"/>
+        <translation>Esto borrará la disolución madre. También borrará<byte value="xd"/>
 todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
@@ -1166,7 +1166,7 @@ toda medida hecha con la disolución.<byte value="xd"/>
         <location filename="../screens/f03_session.cpp" line="464"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
-        <translation>Esto borrará las medidas<byte value="xd"/>
+        <translation>Esto borrará las medidas.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
@@ -1210,7 +1210,7 @@ Versión %1</translation>
     <message>
         <location filename="../screens/f01_splash.cpp" line="26"/>
         <source>Loading :</source>
-        <translation>Carga :</translation>
+        <translation>Carga:</translation>
     </message>
     <message>
         <location filename="../screens/f01_splash.cpp" line="41"/>

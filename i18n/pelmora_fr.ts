@@ -286,7 +286,7 @@ Déconnectez-vous ici et continuez là où la session est ouverte.</translation>
     <message>
         <location filename="../screens/flask_drawing.cpp" line="155"/>
         <source>solid on the floor</source>
-        <translation>solide au sol</translation>
+        <translation>solide au fond</translation>
     </message>
     <message>
         <location filename="../app/sessions_folder_message.cpp" line="12"/>
@@ -1149,8 +1149,8 @@ Rien n&apos;a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation>La solution mère sera réinitialisée. Toutes les mesures<byte value="xd"/>
-faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
+        <translation>La solution mère sera supprimée, ainsi que toutes<byte value="xd"/>
+les mesures faites avec cette solution mère.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
