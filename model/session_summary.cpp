@@ -45,24 +45,6 @@ bool AnyAccount(const std::vector<ProgressEntry>& entries) {
                        [](const ProgressEntry& e) { return !e.account.empty(); });
 }
 
-// The state column of an entry that is not a session the list can show as the
-// student's work; empty for one it can.
-std::string EntryProblem(const ProgressEntry& e) {
-    std::string problem;
-    if (!e.keyAccount.empty())
-        problem =
-            "stray file: the answer key gives this session to " + EscapedForTerminal(e.keyAccount);
-    if (e.summary.state != SessionFileState::Session)
-        problem += (problem.empty() ? "" : "; ") + DescribeState(e.summary, e.fileSize);
-    return problem;
-}
-
-std::string MaterialCell(const SessionSummary& s, int m) {
-    const MaterialProgress& p = s.materials[static_cast<std::size_t>(m - 1)];
-    std::string cell = m <= 2 ? (p.stock ? "+ " : "- ") : "";
-    return cell + std::to_string(p.solutions) + "/" + std::to_string(p.spectra);
-}
-
 }  // namespace
 
 SessionSummary SummariseSession(std::string_view leading, std::uint64_t fileSize,
@@ -118,6 +100,22 @@ std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize)
     return {};
 }
 
+std::string ProgressEntryProblem(const ProgressEntry& e) {
+    std::string problem;
+    if (!e.keyAccount.empty())
+        problem =
+            "stray file: the answer key gives this session to " + EscapedForTerminal(e.keyAccount);
+    if (e.summary.state != SessionFileState::Session)
+        problem += (problem.empty() ? "" : "; ") + DescribeState(e.summary, e.fileSize);
+    return problem;
+}
+
+std::string ProgressMaterialCell(const SessionSummary& s, int m) {
+    const MaterialProgress& p = s.materials[static_cast<std::size_t>(m - 1)];
+    std::string cell = m <= 2 ? (p.stock ? "+ " : "- ") : "";
+    return cell + std::to_string(p.solutions) + "/" + std::to_string(p.spectra);
+}
+
 std::string ProgressTable(std::vector<ProgressEntry> entries) {
     SortByReference(entries);
     const bool accounts = AnyAccount(entries);
@@ -131,14 +129,14 @@ std::string ProgressTable(std::vector<ProgressEntry> entries) {
         std::vector<std::string> row = {PrintableUtf8FromRecordString(e.fileReference)};
         if (accounts)
             row.push_back(EscapedForTerminal(e.account));
-        if (const std::string problem = EntryProblem(e); !problem.empty()) {
+        if (const std::string problem = ProgressEntryProblem(e); !problem.empty()) {
             row.push_back("(" + problem + ")");
             row.push_back(e.lastChange);
         } else {
             row.push_back(PrintableUtf8FromRecordString(e.summary.studentName));
             row.push_back(e.lastChange);
             for (int m = 1; m <= MaterialCount; ++m)
-                row.push_back(MaterialCell(e.summary, m));
+                row.push_back(ProgressMaterialCell(e.summary, m));
         }
         rows.push_back(std::move(row));
     }
@@ -162,7 +160,7 @@ SheetRows ProgressSheet(std::vector<ProgressEntry> entries) {
     }
     SheetRows rows = {TextCells(heading)};
     for (const ProgressEntry& e : entries) {
-        const std::string problem = EntryProblem(e);
+        const std::string problem = ProgressEntryProblem(e);
         const bool session = problem.empty();
         std::vector<SheetCell> row = {
             TextCell(PrintableUtf8FromRecordString(e.fileReference)),

@@ -64,6 +64,13 @@ struct ProgressEntry {
     std::string keyAccount = {};
 };
 
+// Why the entry cannot be shown as the student's work (a stray file, a file that is not
+// a plausible session), in the list's words; empty for one that can.
+std::string ProgressEntryProblem(const ProgressEntry& entry);
+// Material `m`'s cell of the list: the stock made ("+ ") or not ("- ") for materials 1
+// and 2, then solutions prepared / spectra measured ("+ 3/2").
+std::string ProgressMaterialCell(const SessionSummary& summary, int m);
+
 // Sorted by reference; a table for the terminal, or a sheet with a header row (the last
 // change a date, the counts numbers), or that sheet as a spreadsheet CSV (SheetCsv). An
 // account column comes after the reference when any entry has one.
