@@ -86,6 +86,159 @@
     </message>
 </context>
 <context>
+    <name>pelmora::ClassTableModel</name>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="40"/>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="42"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="44"/>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="46"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="48"/>
+        <source>Last change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="50"/>
+        <source>Flags</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_table_model.cpp" line="76"/>
+        <source>open and unchanged for %n minute(s) or more</source>
+        <translation>
+            <numerusform>seit %n Minute oder länger offen und unverändert</numerusform>
+            <numerusform>seit %n Minuten oder länger offen und unverändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="78"/>
+        <source>open on two computers</source>
+        <translation>auf zwei Computern offen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="80"/>
+        <source>lock left behind by %1</source>
+        <translation>Sperre von %1 zurückgelassen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="99"/>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassWindow</name>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="68"/>
+        <source>Pelmora Class</source>
+        <translation>Pelmora Klasse</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="117"/>
+        <source>All columns</source>
+        <translation>Alle Spalten</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="124"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Absteigend</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="130"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="132"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="134"/>
+        <source>&amp;In:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="137"/>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Sortieren nach:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <source>Flag &amp;open sessions unchanged for:</source>
+        <translation>&amp;Offene Sitzungen markieren, unverändert seit:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="188"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="189"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="191"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="192"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="194"/>
+        <source>Fi&amp;nd</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="262"/>
+        <source>%n session(s)</source>
+        <translation>
+            <numerusform>%n Sitzung</numerusform>
+            <numerusform>%n Sitzungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="263"/>
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="264"/>
+        <source>%n flagged</source>
+        <translation>
+            <numerusform>%n markiert</numerusform>
+            <numerusform>%n markiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pelmora::PreparationScreen</name>
     <message>
         <source>None</source>

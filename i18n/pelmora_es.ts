@@ -86,6 +86,159 @@
     </message>
 </context>
 <context>
+    <name>pelmora::ClassTableModel</name>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="40"/>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="42"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="44"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="46"/>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="48"/>
+        <source>Last change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="50"/>
+        <source>Flags</source>
+        <translation>Avisos</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_table_model.cpp" line="76"/>
+        <source>open and unchanged for %n minute(s) or more</source>
+        <translation>
+            <numerusform>abierta y sin cambios desde hace %n minuto o más</numerusform>
+            <numerusform>abierta y sin cambios desde hace %n minutos o más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="78"/>
+        <source>open on two computers</source>
+        <translation>abierta en dos ordenadores</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="80"/>
+        <source>lock left behind by %1</source>
+        <translation>bloqueo abandonado por %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="99"/>
+        <source>closed</source>
+        <translation>cerrada</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassWindow</name>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="68"/>
+        <source>Pelmora Class</source>
+        <translation>Pelmora Clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="117"/>
+        <source>All columns</source>
+        <translation>Todas las columnas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="124"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Descendente</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="130"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="132"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="134"/>
+        <source>&amp;In:</source>
+        <translation>&amp;En:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="137"/>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <source>Flag &amp;open sessions unchanged for:</source>
+        <translation>Marcar sesiones &amp;abiertas sin cambios durante:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="188"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="189"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="191"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="192"/>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ctualizar</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="194"/>
+        <source>Fi&amp;nd</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="262"/>
+        <source>%n session(s)</source>
+        <translation>
+            <numerusform>%n sesión</numerusform>
+            <numerusform>%n sesiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="263"/>
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n abierta</numerusform>
+            <numerusform>%n abiertas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="264"/>
+        <source>%n flagged</source>
+        <translation>
+            <numerusform>%n marcada</numerusform>
+            <numerusform>%n marcadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pelmora::PreparationScreen</name>
     <message>
         <source>None</source>

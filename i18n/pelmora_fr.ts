@@ -86,6 +86,159 @@
     </message>
 </context>
 <context>
+    <name>pelmora::ClassTableModel</name>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="40"/>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="42"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="44"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="46"/>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="48"/>
+        <source>Last change</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="50"/>
+        <source>Flags</source>
+        <translation>Signalements</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_table_model.cpp" line="76"/>
+        <source>open and unchanged for %n minute(s) or more</source>
+        <translation>
+            <numerusform>ouverte et inchangée depuis %n minute ou plus</numerusform>
+            <numerusform>ouverte et inchangée depuis %n minutes ou plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="78"/>
+        <source>open on two computers</source>
+        <translation>ouverte sur deux ordinateurs</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="80"/>
+        <source>lock left behind by %1</source>
+        <translation>verrou laissé par %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="99"/>
+        <source>closed</source>
+        <translation>fermée</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassWindow</name>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="68"/>
+        <source>Pelmora Class</source>
+        <translation>Pelmora Classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="117"/>
+        <source>All columns</source>
+        <translation>Toutes les colonnes</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="124"/>
+        <source>&amp;Descending</source>
+        <translation>Dé&amp;croissant</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="130"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="132"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="134"/>
+        <source>&amp;In:</source>
+        <translation>&amp;Dans :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="137"/>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Trier par :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <source>Flag &amp;open sessions unchanged for:</source>
+        <translation>Signaler les sessions &amp;ouvertes inchangées depuis :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="188"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="189"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="191"/>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="192"/>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ctualiser</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="194"/>
+        <source>Fi&amp;nd</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="262"/>
+        <source>%n session(s)</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="263"/>
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n ouverte</numerusform>
+            <numerusform>%n ouvertes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="264"/>
+        <source>%n flagged</source>
+        <translation>
+            <numerusform>%n signalée</numerusform>
+            <numerusform>%n signalées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pelmora::PreparationScreen</name>
     <message>
         <source>None</source>
