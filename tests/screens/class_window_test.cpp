@@ -5,6 +5,8 @@
 #include "app/class_window/class_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -25,11 +27,13 @@
 
 #include "app/class_window/class_scan.h"
 #include "app/class_window/class_table_model.h"
+#include "app/sessions_folder/folder_files.h"
 #include "app/settings/settings_scopes.h"
 #include "model/csv.h"
 #include "model/session_creation.h"
 #include "support/scripted.h"
 #include "tests/screens/admin_process.h"
+#include "tests/screens/lab_accounts.h"
 #include "tests/screens/seat_process.h"
 #include "tests/screens/session_screens_helpers.h"
 
@@ -296,9 +300,17 @@ TEST_F(ClassWindowTest, AScanReadsOnlyTheFilesThatChanged) {
     EXPECT_EQ(s7Row->entry.summary.materials[2].spectra, 1);
 }
 
-// The real program as a second seat: its login, its save and its Log Out reach the
-// window by themselves.
+// The real program as a second seat, on a student's account in the class's group: its
+// login, its save and its Log Out reach the window by themselves.
 TEST_F(ClassWindowTest, ASeatsLoginSaveAndLogOutShowWithoutTheTeacher) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making accounts needs root";
+    LabAccounts lab(1);
+    ASSERT_TRUE(lab.ready()) << "useradd or groupadd failed";
+    const QByteArray sessions = QFile::encodeName(QDir::current().filePath("Sessions"));
+    ASSERT_EQ(::chmod(QFile::encodeName(QDir::currentPath()).constData(), 0755), 0);
+    ASSERT_EQ(::chown(sessions.constData(), 0, lab.gid()), 0);
+    ASSERT_EQ(::chmod(sessions.constData(), 02770), 0);
     WriteText("class.csv", Header + "A,pa,Ann,1,1,1,1\nB,pb,Bo,1,1,1,1\n");
     ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "1"}).status, 0);
     ClassWindow window;
@@ -308,18 +320,23 @@ TEST_F(ClassWindowTest, ASeatsLoginSaveAndLogOutShowWithoutTheTeacher) {
     ASSERT_TRUE(WaitForScan(window, [&] { return window.table()->rowCount() == 2; }));
     EXPECT_EQ(cell("A", Table::ComputerColumn), "closed");
 
-    OtherSeat seat;
-    ASSERT_TRUE(seat.Send("login A pa").loggedIn);
+    OtherSeat seat(lab.students[0]);
+    const SeatState login = seat.Send("login A pa");
+    ASSERT_TRUE(login.loggedIn) << login.messages.toStdString();
     const QString computer = QSysInfo::machineHostName();
     EXPECT_TRUE(WaitForScan(window, [&] { return cell("A", Table::ComputerColumn) == computer; }))
         << cell("A", Table::ComputerColumn).toStdString();
     EXPECT_EQ(cell("B", Table::ComputerColumn), "closed");
-    seat.Send("stock");
+    EXPECT_EQ(seat.Send("stock").messages, QString()) << "the save succeeded";
+    EXPECT_EQ(LookAt(QString::fromLocal8Bit(sessions) + "/A.qvs").owner, lab.uid(0))
+        << "saved by the student's account";
     EXPECT_TRUE(WaitForScan(window, [&] {
         return cell("A", Table::FirstMaterialColumn) == "+ 0/0";
     })) << cell("A", Table::FirstMaterialColumn).toStdString();
+    EXPECT_EQ(cell("A", Table::ComputerColumn), computer);
     seat.Send("logout");
     EXPECT_TRUE(WaitForScan(window, [&] { return cell("A", Table::ComputerColumn) == "closed"; }));
+    EXPECT_EQ(cell("A", Table::FirstMaterialColumn), "+ 0/0");
 }
 
 // The window as a screen reader and the keyboard meet it: every control that takes the
