@@ -118,7 +118,7 @@
         <translation>Avisos</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="76"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="85"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>abierta y sin cambios desde hace %n minuto o más</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="78"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="87"/>
         <source>open on two computers</source>
         <translation>abierta en dos ordenadores</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="80"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="89"/>
         <source>lock left behind by %1</source>
         <translation>bloqueo abandonado por %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="99"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="108"/>
         <source>closed</source>
         <translation>cerrada</translation>
     </message>
@@ -144,77 +144,77 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="68"/>
+        <location filename="../app/class_window/class_window.cpp" line="73"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="117"/>
+        <location filename="../app/class_window/class_window.cpp" line="122"/>
         <source>All columns</source>
         <translation>Todas las columnas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="124"/>
+        <location filename="../app/class_window/class_window.cpp" line="129"/>
         <source>&amp;Descending</source>
         <translation>&amp;Descendente</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="130"/>
+        <location filename="../app/class_window/class_window.cpp" line="135"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="132"/>
+        <location filename="../app/class_window/class_window.cpp" line="137"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtro:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="134"/>
+        <location filename="../app/class_window/class_window.cpp" line="139"/>
         <source>&amp;In:</source>
         <translation>&amp;En:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="137"/>
+        <location filename="../app/class_window/class_window.cpp" line="142"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Marcar sesiones &amp;abiertas sin cambios durante:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <location filename="../app/class_window/class_window.cpp" line="152"/>
         <source>Class</source>
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="188"/>
+        <location filename="../app/class_window/class_window.cpp" line="193"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="189"/>
+        <location filename="../app/class_window/class_window.cpp" line="194"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="191"/>
+        <location filename="../app/class_window/class_window.cpp" line="196"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="192"/>
+        <location filename="../app/class_window/class_window.cpp" line="197"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualizar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="194"/>
+        <location filename="../app/class_window/class_window.cpp" line="199"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="262"/>
+        <location filename="../app/class_window/class_window.cpp" line="267"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="263"/>
+        <location filename="../app/class_window/class_window.cpp" line="268"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n abierta</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="264"/>
+        <location filename="../app/class_window/class_window.cpp" line="269"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n marcada</numerusform>
@@ -471,6 +471,39 @@ Pelmora cannot tell where the session files are and ends now. Please tell the pe
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la persona que se ocupa de este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::SessionFileState</name>
+    <message>
+        <location filename="../model/session_summary.cpp" line="87"/>
+        <source>session</source>
+        <translation>sesión</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="89"/>
+        <source>not a session file: %1 bytes, not %2</source>
+        <translation>no es un archivo de sesión: %1 bytes, no %2</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="93"/>
+        <source>damaged session file</source>
+        <translation>archivo de sesión dañado</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="96"/>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="98"/>
+        <source>not a regular file: a link, folder or special file</source>
+        <translation>no es un archivo normal: un enlace, una carpeta o un archivo especial</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="102"/>
+        <source>session of %1 under another name</source>
+        <translation>sesión de %1 con otro nombre</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,7 @@
         <translation>Signalements</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="76"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="85"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>ouverte et inchangée depuis %n minute ou plus</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="78"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="87"/>
         <source>open on two computers</source>
         <translation>ouverte sur deux ordinateurs</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="80"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="89"/>
         <source>lock left behind by %1</source>
         <translation>verrou laissé par %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="99"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="108"/>
         <source>closed</source>
         <translation>fermée</translation>
     </message>
@@ -144,77 +144,77 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="68"/>
+        <location filename="../app/class_window/class_window.cpp" line="73"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="117"/>
+        <location filename="../app/class_window/class_window.cpp" line="122"/>
         <source>All columns</source>
         <translation>Toutes les colonnes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="124"/>
+        <location filename="../app/class_window/class_window.cpp" line="129"/>
         <source>&amp;Descending</source>
         <translation>Dé&amp;croissant</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="130"/>
+        <location filename="../app/class_window/class_window.cpp" line="135"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="132"/>
+        <location filename="../app/class_window/class_window.cpp" line="137"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtre :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="134"/>
+        <location filename="../app/class_window/class_window.cpp" line="139"/>
         <source>&amp;In:</source>
         <translation>&amp;Dans :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="137"/>
+        <location filename="../app/class_window/class_window.cpp" line="142"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Trier par :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Signaler les sessions &amp;ouvertes inchangées depuis :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <location filename="../app/class_window/class_window.cpp" line="152"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="188"/>
+        <location filename="../app/class_window/class_window.cpp" line="193"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="189"/>
+        <location filename="../app/class_window/class_window.cpp" line="194"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="191"/>
+        <location filename="../app/class_window/class_window.cpp" line="196"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="192"/>
+        <location filename="../app/class_window/class_window.cpp" line="197"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualiser</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="194"/>
+        <location filename="../app/class_window/class_window.cpp" line="199"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="262"/>
+        <location filename="../app/class_window/class_window.cpp" line="267"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="263"/>
+        <location filename="../app/class_window/class_window.cpp" line="268"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n ouverte</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="264"/>
+        <location filename="../app/class_window/class_window.cpp" line="269"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n signalée</numerusform>
@@ -471,6 +471,39 @@ Pelmora cannot tell where the session files are and ends now. Please tell the pe
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Prévenez la personne qui s&apos;occupe de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::SessionFileState</name>
+    <message>
+        <location filename="../model/session_summary.cpp" line="87"/>
+        <source>session</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="89"/>
+        <source>not a session file: %1 bytes, not %2</source>
+        <translation>pas un fichier de session : %1 octets au lieu de %2</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="93"/>
+        <source>damaged session file</source>
+        <translation>fichier de session endommagé</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="96"/>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="98"/>
+        <source>not a regular file: a link, folder or special file</source>
+        <translation>pas un fichier ordinaire : un lien, un dossier ou un fichier spécial</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="102"/>
+        <source>session of %1 under another name</source>
+        <translation>session de %1 sous un autre nom</translation>
     </message>
 </context>
 <context>

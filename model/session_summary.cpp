@@ -7,6 +7,7 @@
 
 #include "model/csv.h"
 #include "model/record_text.h"
+#include "model/report_table.h"
 #include "model/text_table.h"
 
 namespace pelmora {
@@ -80,24 +81,41 @@ bool HoldsWork(const SessionSummary& summary) {
         [](const MaterialProgress& p) { return p.stock || p.solutions > 0 || p.spectra > 0; });
 }
 
-std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize) {
+StateWords DescribeStateWords(const SessionSummary& summary, std::uint64_t fileSize) {
     switch (summary.state) {
         case SessionFileState::Session:
-            return "session";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState", "session"), {}};
         case SessionFileState::WrongSize:
-            return "not a session file: " + std::to_string(fileSize) + " bytes, not " +
-                   std::to_string(SessionRecordSize);
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState",
+                                           "not a session file: %1 bytes, not %2"),
+                    {std::to_string(fileSize), std::to_string(SessionRecordSize)}};
         case SessionFileState::Damaged:
-            return "damaged session file";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState", "damaged session file"),
+                    {}};
         case SessionFileState::Unreadable:
-            return "cannot be read";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState", "cannot be read"), {}};
         case SessionFileState::NotRegular:
-            return "not a regular file: a link, folder or special file";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState",
+                                           "not a regular file: a link, folder or special file"),
+                    {}};
         case SessionFileState::Foreign:
-            return "session of " + PrintableUtf8FromRecordString(summary.reference) +
-                   " under another name";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState",
+                                           "session of %1 under another name"),
+                    {PrintableUtf8FromRecordString(summary.reference)}};
     }
-    return {};
+    return {"", {}};
+}
+
+std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize) {
+    const StateWords words = DescribeStateWords(summary, fileSize);
+    std::string text = words.text;
+    for (std::size_t n = words.values.size(); n >= 1; --n) {
+        const std::string marker = "%" + std::to_string(n);
+        const std::size_t at = text.find(marker);
+        if (at != std::string::npos)
+            text.replace(at, marker.size(), words.values[n - 1]);
+    }
+    return text;
 }
 
 std::string ProgressEntryProblem(const ProgressEntry& e) {

@@ -51,6 +51,15 @@ bool HoldsWork(const SessionSummary& summary);
 
 // A few words for a file that is not a plausible session ("damaged", ...).
 std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize);
+// The same words before the values are put in: the English text, with %1 and %2 where
+// the values go, as the catalogues hold it under StateWordsContext (a window shows the
+// words in its language, the commands in English).
+struct StateWords {
+    const char* text;
+    std::vector<std::string> values;
+};
+inline constexpr const char* StateWordsContext = "pelmora::SessionFileState";
+StateWords DescribeStateWords(const SessionSummary& summary, std::uint64_t fileSize);
 
 // One line of the class's progress: the summary, and when the file last changed.
 struct ProgressEntry {

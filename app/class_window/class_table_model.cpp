@@ -70,8 +70,17 @@ bool ClassTableModel::Stuck(const ClassRow& row) const {
 QStringList ClassTableModel::FlagsOf(const ClassRow& row) const {
     QStringList flags;
     // A file that is not the student's work, in the words of pelmora-admin progress.
-    if (const std::string problem = ProgressEntryProblem(row.entry); !problem.empty())
-        flags << FromUtf8(problem);
+    if (row.entry.summary.state != SessionFileState::Session) {
+        const StateWords words = DescribeStateWords(row.entry.summary, row.entry.fileSize);
+        const QString text = QCoreApplication::translate(StateWordsContext, words.text);
+        // At once, so that a reference holding "%2" stays as it is.
+        if (words.values.size() == 2)
+            flags << text.arg(FromUtf8(words.values[0]), FromUtf8(words.values[1]));
+        else if (words.values.size() == 1)
+            flags << text.arg(FromUtf8(words.values[0]));
+        else
+            flags << text;
+    }
     if (Stuck(row))
         flags << tr("open and unchanged for %n minute(s) or more", nullptr, stuckMinutes_);
     if (row.openTwice)

@@ -366,6 +366,16 @@ TEST(ClassWindowInTheLanguage, EveryTextIsTranslatedAndFits) {
     }
     table.SetStuckMinutes(1);
     texts << table.FlagsOf(table.row(0));
+    // The file states, in the words of pelmora-admin progress and the language.
+    for (const SessionFileState state :
+         {SessionFileState::WrongSize, SessionFileState::Damaged, SessionFileState::Foreign,
+          SessionFileState::Unreadable, SessionFileState::NotRegular}) {
+        ClassRow file;
+        file.entry.summary.state = state;
+        file.entry.summary.reference = "FIT1";
+        file.entry.fileSize = 12;
+        texts << table.FlagsOf(file);
+    }
     for (const QString& text : texts)
         EXPECT_EQ(WhyUntranslated(text), QString()) << Quoted(text).toStdString();
 }
