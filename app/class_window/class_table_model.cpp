@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFont>
 #include <QHash>
 
 #include "model/record_text.h"
@@ -142,7 +143,15 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
             }
             return text;
         case FlaggedRole:
-            return !FlagsOf(r).isEmpty();
+            return !shown_[static_cast<std::size_t>(index.row())].at(FlagsColumn).isEmpty();
+        case Qt::FontRole: {
+            // A row that needs the teacher's eye stands out, its flags said in words.
+            if (shown_[static_cast<std::size_t>(index.row())].at(FlagsColumn).isEmpty())
+                return {};
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
         default:
             return {};
     }

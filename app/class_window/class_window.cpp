@@ -262,7 +262,7 @@ void ClassWindow::ShowSummary() {
     int flagged = 0;
     for (int r = 0; r < model_->rowCount(); ++r) {
         open += model_->row(r).open() ? 1 : 0;
-        flagged += model_->FlagsOf(model_->row(r)).isEmpty() ? 0 : 1;
+        flagged += model_->index(r, 0).data(ClassTableModel::FlaggedRole).toBool() ? 1 : 0;
     }
     QString text = tr("%n session(s)", nullptr, model_->rowCount()) + QStringLiteral(", ") +
                    tr("%n open", nullptr, open) + QStringLiteral(", ") +

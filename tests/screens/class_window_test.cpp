@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -212,6 +213,8 @@ TEST(ClassTable, AnOpenSessionIsFlaggedOnceUnchangedForTheTeachersTime) {
     table.Recheck();
     EXPECT_EQ(flags(0), "open and unchanged for 10 minutes or more");
     EXPECT_TRUE(table.index(0, 0).data(Table::FlaggedRole).toBool());
+    EXPECT_TRUE(table.index(0, Table::NameColumn).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(table.index(1, Table::NameColumn).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(flags(1), "") << "a closed session waits for nobody";
     table.SetStuckMinutes(11);
