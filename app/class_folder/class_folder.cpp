@@ -33,8 +33,8 @@ PatternParts SplitPattern(const QString& pattern) {
 
 }  // namespace
 
-SessionsFolderFound FindSessionsFolder() {
-    const SessionsFolderChoice choice = ResolveSessionsFolder();
+SessionsFolderFound FindSessionsFolder(FolderCreation creation) {
+    const SessionsFolderChoice choice = ResolveSessionsFolder(creation);
     if (!choice.error.isEmpty())
         return {QString(), choice.error};
     if (const QString why = WhyNotAFolder(choice.path); !why.isEmpty())
@@ -43,10 +43,10 @@ SessionsFolderFound FindSessionsFolder() {
     return {choice.path, QString()};
 }
 
-ClassFoldersFound FindClassFolders() {
+ClassFoldersFound FindClassFolders(FolderCreation creation) {
     const std::optional<QString> pattern = SessionsFolderPattern();
     if (!pattern) {
-        const SessionsFolderFound folder = FindSessionsFolder();
+        const SessionsFolderFound folder = FindSessionsFolder(creation);
         if (!folder.error.isEmpty())
             return {{}, folder.error};
         return {{{QString(), folder.path}}, QString()};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/sessions_folder.h"
 #include "model/session_summary.h"
 
 namespace pelmora {
@@ -23,12 +24,15 @@ struct ClassFolder {
     QString path;
 };
 
-// The sessions folder this account uses, or (path empty) why it cannot be used.
+// The sessions folder this account uses, or (path empty) why it cannot be used. The
+// data location's folder is made when the choice falls to it, unless `creation` says
+// not to (a window that only reads the folder).
 struct SessionsFolderFound {
     QString path;
     QString error;
 };
-SessionsFolderFound FindSessionsFolder();
+SessionsFolderFound FindSessionsFolder(
+    FolderCreation creation = FolderCreation::CreateDataLocation);
 
 // The folders of the class: the sessions folder, or, when the setting gives each account
 // a folder of its own (%u), every such folder that exists. `error` is set when they
@@ -37,7 +41,7 @@ struct ClassFoldersFound {
     std::vector<ClassFolder> folders;
     QString error;
 };
-ClassFoldersFound FindClassFolders();
+ClassFoldersFound FindClassFolders(FolderCreation creation = FolderCreation::CreateDataLocation);
 
 // The folder that holds the accounts' folders, when the setting gives each account one.
 std::optional<QString> AccountsParentFolder();

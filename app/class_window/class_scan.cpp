@@ -30,7 +30,8 @@ milliseconds ClassScan::Now() const {
 
 void ClassScan::Refresh() {
     filesRead_ = 0;
-    ClassFoldersFound found = FindClassFolders();
+    // The window only reads: it makes no folder, not even the data location's.
+    ClassFoldersFound found = FindClassFolders(FolderCreation::DoNotCreate);
     error_ = found.error;
     folders_ = std::move(found.folders);
     QHash<QString, Known> seen;

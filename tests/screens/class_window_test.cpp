@@ -303,6 +303,20 @@ TEST_F(ClassWindowTest, AScanReadsOnlyTheFilesThatChanged) {
     EXPECT_EQ(s7Row->entry.summary.materials[2].spectra, 1);
 }
 
+// With no sessions folder set and none in the working folder, the seats would use the
+// account's data location: the window says that it is missing and makes nothing.
+TEST(ClassScanWithoutAFolder, SaysSoAndMakesNoFolder) {
+    TemporaryWorkingDirectory cwd(false);
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QDir::current().filePath("data").toLocal8Bit());
+    ClassScan scan;
+    scan.Refresh();
+    qputenv("XDG_DATA_HOME", dataHome);
+    EXPECT_TRUE(scan.rows().empty());
+    EXPECT_TRUE(scan.error().contains("does not exist")) << scan.error().toStdString();
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 // The real program as a second seat, on a student's account in the class's group: its
 // login, its save and its Log Out reach the window by themselves.
 TEST_F(ClassWindowTest, ASeatsLoginSaveAndLogOutShowWithoutTheTeacher) {
