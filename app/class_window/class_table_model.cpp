@@ -32,7 +32,7 @@ std::chrono::milliseconds ClassTableModel::Now() const {
 }
 
 QString ClassTableModel::ColumnTitle(int column) {
-    if (column >= FirstMaterialColumn && column < FlagsColumn) {
+    if (column >= FirstMaterialColumn) {
         const std::string_view name = MaterialName(column - FirstMaterialColumn + 1);
         return QCoreApplication::translate(MaterialNameContext, std::string(name).c_str());
     }
@@ -93,7 +93,7 @@ QStringList ClassTableModel::FlagsOf(const ClassRow& row) const {
 
 QString ClassTableModel::Text(const ClassRow& row, int column) const {
     const ProgressEntry& e = row.entry;
-    if (column >= FirstMaterialColumn && column < FlagsColumn)
+    if (column >= FirstMaterialColumn)
         return Shown(row)
                    ? FromUtf8(ProgressMaterialCell(e.summary, column - FirstMaterialColumn + 1))
                    : QString();
@@ -133,8 +133,10 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return text;
+        case Qt::ToolTipRole:
+            return index.column() == FlagsColumn && !text.isEmpty() ? QVariant(text) : QVariant();
         case SortRole:
-            if (index.column() >= FirstMaterialColumn && index.column() < FlagsColumn) {
+            if (index.column() >= FirstMaterialColumn) {
                 // The work done: the stock first, then spectra and solutions.
                 const MaterialProgress& p =
                     r.entry.summary

@@ -21,9 +21,9 @@ public:
         AccountColumn,
         ComputerColumn,
         LastChangeColumn,
+        FlagsColumn,          // beside the student, where the teacher looks first
         FirstMaterialColumn,  // one column per material
-        FlagsColumn = FirstMaterialColumn + MaterialCount,
-        ColumnCount
+        ColumnCount = FirstMaterialColumn + MaterialCount
     };
     // The sort key of a cell, where its shown text would sort otherwise ("+ 10/2").
     static constexpr int SortRole = Qt::UserRole + 1;

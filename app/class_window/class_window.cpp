@@ -160,8 +160,14 @@ void ClassWindow::BuildControls() {
     // Tab leaves the table for the next control, as in a dialog; the arrows move in it.
     classTable_->setTabKeyNavigation(false);
     classTable_->verticalHeader()->setVisible(false);
-    classTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line a row, of one height: a class of a thousand lays out at once.
+    classTable_->setWordWrap(false);
+    classTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    classTable_->verticalHeader()->setDefaultSectionSize(classTable_->fontMetrics().height() + 8);
     classTable_->horizontalHeader()->setStretchLastSection(true);
+    // The flags column grows no wider than half the window's usual width; the full
+    // text is in the cell's tooltip and read aloud.
+    classTable_->horizontalHeader()->setMaximumSectionSize(480);
     layout->addWidget(classTable_, 1);
     setCentralWidget(central);
 
@@ -227,7 +233,11 @@ void ClassWindow::TakeScan(std::vector<ClassRow> rows, QString error,
                            std::vector<ClassFolder> folders) {
     scanning_ = false;
     error_ = std::move(error);
+    const bool first = model_->rowCount() == 0;
     model_->SetRows(rows);
+    // The columns fit the class once it is there; after that the teacher's widths stay.
+    if (first && model_->rowCount() > 0)
+        classTable_->resizeColumnsToContents();
     // The account column says something only where each account has a folder.
     const bool accounts = std::any_of(folders.begin(), folders.end(),
                                       [](const ClassFolder& f) { return !f.account.isEmpty(); });
