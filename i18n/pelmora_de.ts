@@ -88,37 +88,37 @@
 <context>
     <name>pelmora::ClassTableModel</name>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="40"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="41"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="42"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="43"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="44"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="45"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="46"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="47"/>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="48"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="49"/>
         <source>Last change</source>
         <translation>Letzte Änderung</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="50"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="51"/>
         <source>Flags</source>
         <translation>Hinweise</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="85"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>seit %n Minute oder länger offen und unverändert</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="87"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="88"/>
         <source>open on two computers</source>
         <translation>auf zwei Computern offen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="89"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>lock left behind by %1</source>
         <translation>Sperre von %1 zurückgelassen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="108"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="109"/>
         <source>closed</source>
         <translation>geschlossen</translation>
     </message>
@@ -189,32 +189,32 @@
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="193"/>
+        <location filename="../app/class_window/class_window.cpp" line="199"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="194"/>
+        <location filename="../app/class_window/class_window.cpp" line="200"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="196"/>
+        <location filename="../app/class_window/class_window.cpp" line="202"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="197"/>
+        <location filename="../app/class_window/class_window.cpp" line="203"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="199"/>
+        <location filename="../app/class_window/class_window.cpp" line="205"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="267"/>
+        <location filename="../app/class_window/class_window.cpp" line="277"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n Sitzung</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="268"/>
+        <location filename="../app/class_window/class_window.cpp" line="278"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n offen</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="269"/>
+        <location filename="../app/class_window/class_window.cpp" line="279"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n markiert</numerusform>

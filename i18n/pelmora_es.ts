@@ -88,37 +88,37 @@
 <context>
     <name>pelmora::ClassTableModel</name>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="40"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="41"/>
         <source>Reference</source>
         <translation>Referencia</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="42"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="43"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="44"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="45"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="46"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="47"/>
         <source>Computer</source>
         <translation>Ordenador</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="48"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="49"/>
         <source>Last change</source>
         <translation>Último cambio</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="50"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="51"/>
         <source>Flags</source>
         <translation>Avisos</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="85"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>abierta y sin cambios desde hace %n minuto o más</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="87"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="88"/>
         <source>open on two computers</source>
         <translation>abierta en dos ordenadores</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="89"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>lock left behind by %1</source>
         <translation>bloqueo abandonado por %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="108"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="109"/>
         <source>closed</source>
         <translation>cerrada</translation>
     </message>
@@ -189,32 +189,32 @@
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="193"/>
+        <location filename="../app/class_window/class_window.cpp" line="199"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="194"/>
+        <location filename="../app/class_window/class_window.cpp" line="200"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="196"/>
+        <location filename="../app/class_window/class_window.cpp" line="202"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="197"/>
+        <location filename="../app/class_window/class_window.cpp" line="203"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualizar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="199"/>
+        <location filename="../app/class_window/class_window.cpp" line="205"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="267"/>
+        <location filename="../app/class_window/class_window.cpp" line="277"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="268"/>
+        <location filename="../app/class_window/class_window.cpp" line="278"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n abierta</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="269"/>
+        <location filename="../app/class_window/class_window.cpp" line="279"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n marcada</numerusform>

@@ -109,11 +109,12 @@ StateWords DescribeStateWords(const SessionSummary& summary, std::uint64_t fileS
 std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize) {
     const StateWords words = DescribeStateWords(summary, fileSize);
     std::string text = words.text;
+    // The last value first: a value put in holds no marker of a later one.
     for (std::size_t n = words.values.size(); n >= 1; --n) {
-        const std::string marker = "%" + std::to_string(n);
+        const char marker[] = {'%', static_cast<char>('0' + n), '\0'};
         const std::size_t at = text.find(marker);
         if (at != std::string::npos)
-            text.replace(at, marker.size(), words.values[n - 1]);
+            text.replace(at, 2, words.values[n - 1]);
     }
     return text;
 }
