@@ -91,12 +91,16 @@ ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent) {
 
     watcher_ = new QFileSystemWatcher(this);
     // A seat's save comes as a few changes in a row (the new file, the old one moved
-    // aside and removed): one scan after them.
+    // aside and removed): one scan after them. The first change starts the wait and later
+    // ones do not prolong it, so that a lab saving all the time is still shown at once.
     soon_ = new QTimer(this);
     soon_->setSingleShot(true);
     soon_->setInterval(20);
     connect(soon_, &QTimer::timeout, this, &ClassWindow::RequestScan);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, soon_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!soon_->isActive())
+            soon_->start();
+    });
     poll_ = new QTimer(this);
     poll_->setInterval(PollMilliseconds);
     connect(poll_, &QTimer::timeout, this, &ClassWindow::RequestScan);
