@@ -189,10 +189,9 @@ inline QSize LabelNeeds(QLabel* label) {
         // A label with a buddy shows its accelerator underlined, without the "&".
         const bool mnemonic = label->buddy() != nullptr;
         for (const QString& line : label->text().split(QLatin1Char('\n')))
-            widest = std::max(widest, mnemonic ? label->fontMetrics()
-                                                     .size(Qt::TextShowMnemonic, line)
-                                                     .width()
-                                               : label->fontMetrics().horizontalAdvance(line));
+            widest = std::max(
+                widest, mnemonic ? label->fontMetrics().size(Qt::TextShowMnemonic, line).width()
+                                 : label->fontMetrics().horizontalAdvance(line));
         const QMargins margins = label->contentsMargins();
         needed.setWidth(widest + margins.left() + margins.right());
     }
