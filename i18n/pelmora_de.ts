@@ -86,6 +86,159 @@
     </message>
 </context>
 <context>
+    <name>pelmora::ClassTableModel</name>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="41"/>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="43"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="45"/>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="47"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="49"/>
+        <source>Last change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="51"/>
+        <source>Flags</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
+        <source>open and unchanged for %n minute(s) or more</source>
+        <translation>
+            <numerusform>seit %n Minute oder länger offen und unverändert</numerusform>
+            <numerusform>seit %n Minuten oder länger offen und unverändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="88"/>
+        <source>open on two computers</source>
+        <translation>auf zwei Computern offen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
+        <source>lock left behind by %1</source>
+        <translation>Sperre von %1 zurückgelassen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="109"/>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassWindow</name>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="73"/>
+        <source>Pelmora Class</source>
+        <translation>Pelmora Klasse</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="126"/>
+        <source>All columns</source>
+        <translation>Alle Spalten</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="133"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Absteigend</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="139"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="143"/>
+        <source>&amp;In:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Sortieren nach:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="150"/>
+        <source>Flag &amp;open sessions unchanged for:</source>
+        <translation>&amp;Offene Sitzungen markieren, unverändert seit:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="156"/>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="203"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="204"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="206"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="207"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="209"/>
+        <source>Fi&amp;nd</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="281"/>
+        <source>%n session(s)</source>
+        <translation>
+            <numerusform>%n Sitzung</numerusform>
+            <numerusform>%n Sitzungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="282"/>
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="283"/>
+        <source>%n flagged</source>
+        <translation>
+            <numerusform>%n markiert</numerusform>
+            <numerusform>%n markiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pelmora::PreparationScreen</name>
     <message>
         <source>None</source>
@@ -318,6 +471,39 @@ Pelmora cannot tell where the session files are and ends now. Please tell the pe
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Pelmora weiß nicht, wo die Sitzungsdateien liegen, und wird jetzt beendet. Bitte sagen Sie der Person Bescheid, die diesen Rechner betreut.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::SessionFileState</name>
+    <message>
+        <location filename="../model/session_summary.cpp" line="87"/>
+        <source>session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="89"/>
+        <source>not a session file: %1 bytes, not %2</source>
+        <translation>keine Sitzungsdatei: %1 Bytes statt %2</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="93"/>
+        <source>damaged session file</source>
+        <translation>beschädigte Sitzungsdatei</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="96"/>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="98"/>
+        <source>not a regular file: a link, folder or special file</source>
+        <translation>keine reguläre Datei: ein Link, Ordner oder eine Spezialdatei</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="102"/>
+        <source>session of %1 under another name</source>
+        <translation>Sitzung von %1 unter anderem Namen</translation>
     </message>
 </context>
 <context>
@@ -1027,125 +1213,125 @@ Die Schaltfläche Betreuung führt zum Anlegen der Sitzungsdateien, eine für je
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Step 1 - Select the material</source>
         <translation>Schritt 1 - Substanz auswählen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenaphthen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="182"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="182"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
+        <location filename="../screens/f03_session.cpp" line="187"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Schritt 2 - Stammlösung ansetzen (nur AMMP / Acenaphthen)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="189"/>
+        <location filename="../screens/f03_session.cpp" line="190"/>
         <source>Stock solution prepared</source>
         <translation>Stammlösung angesetzt</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
-        <location filename="../screens/f03_session.cpp" line="203"/>
-        <source>Go</source>
-        <translation>Start</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="191"/>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <location filename="../screens/f03_session.cpp" line="204"/>
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>Go</source>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="192"/>
         <location filename="../screens/f03_session.cpp" line="201"/>
         <location filename="../screens/f03_session.cpp" line="205"/>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
+        <location filename="../screens/f03_session.cpp" line="206"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Schritt 3 - Messlösung ansetzen und Absorption messen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
         <source>Solution prepared</source>
         <translation>Messlösung angesetzt</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="202"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Spectrum measured</source>
         <translation>Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="215"/>
+        <location filename="../screens/f03_session.cpp" line="216"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="216"/>
+        <location filename="../screens/f03_session.cpp" line="217"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="341"/>
+        <location filename="../screens/f03_session.cpp" line="342"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültige Betreuer-Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="362"/>
+        <location filename="../screens/f03_session.cpp" line="363"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Die Sitzungsdateien sind nicht erreichbar: Der Sitzungsordner antwortet nicht oder ist nicht mehr der Netzwerkordner, der er war.<byte value="xd"/>
 Es wurde nichts geöffnet. Melden Sie sich wieder an, sobald der Ordner zurück ist, oder sagen Sie Ihrer Betreuung Bescheid.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="446"/>
+        <location filename="../screens/f03_session.cpp" line="447"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1154,7 +1340,7 @@ alle Messungen mit dieser Stammlösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="455"/>
+        <location filename="../screens/f03_session.cpp" line="456"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1163,28 +1349,28 @@ die Messung mit dieser Lösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="464"/>
+        <location filename="../screens/f03_session.cpp" line="465"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Die Messungen werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="471"/>
+        <location filename="../screens/f03_session.cpp" line="472"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Alle Daten werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="479"/>
+        <location filename="../screens/f03_session.cpp" line="480"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Ihre Sitzung wird beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="493"/>
+        <location filename="../screens/f03_session.cpp" line="494"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Das Programm wird beendet.<byte value="xd"/>

@@ -86,6 +86,159 @@
     </message>
 </context>
 <context>
+    <name>pelmora::ClassTableModel</name>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="41"/>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="43"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="45"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="47"/>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="49"/>
+        <source>Last change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="51"/>
+        <source>Flags</source>
+        <translation>Avisos</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
+        <source>open and unchanged for %n minute(s) or more</source>
+        <translation>
+            <numerusform>abierta y sin cambios desde hace %n minuto o más</numerusform>
+            <numerusform>abierta y sin cambios desde hace %n minutos o más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="88"/>
+        <source>open on two computers</source>
+        <translation>abierta en dos ordenadores</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
+        <source>lock left behind by %1</source>
+        <translation>bloqueo abandonado por %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="109"/>
+        <source>closed</source>
+        <translation>cerrada</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassWindow</name>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="73"/>
+        <source>Pelmora Class</source>
+        <translation>Pelmora Clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="126"/>
+        <source>All columns</source>
+        <translation>Todas las columnas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="133"/>
+        <source>&amp;Descending</source>
+        <translation>&amp;Descendente</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="139"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="143"/>
+        <source>&amp;In:</source>
+        <translation>&amp;En:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="150"/>
+        <source>Flag &amp;open sessions unchanged for:</source>
+        <translation>Marcar sesiones &amp;abiertas sin cambios durante:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="156"/>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="203"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="204"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="206"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="207"/>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ctualizar</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="209"/>
+        <source>Fi&amp;nd</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="281"/>
+        <source>%n session(s)</source>
+        <translation>
+            <numerusform>%n sesión</numerusform>
+            <numerusform>%n sesiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="282"/>
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n abierta</numerusform>
+            <numerusform>%n abiertas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="283"/>
+        <source>%n flagged</source>
+        <translation>
+            <numerusform>%n marcada</numerusform>
+            <numerusform>%n marcadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pelmora::PreparationScreen</name>
     <message>
         <source>None</source>
@@ -318,6 +471,39 @@ Pelmora cannot tell where the session files are and ends now. Please tell the pe
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la persona que se ocupa de este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::SessionFileState</name>
+    <message>
+        <location filename="../model/session_summary.cpp" line="87"/>
+        <source>session</source>
+        <translation>sesión</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="89"/>
+        <source>not a session file: %1 bytes, not %2</source>
+        <translation>no es un archivo de sesión: %1 bytes, no %2</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="93"/>
+        <source>damaged session file</source>
+        <translation>archivo de sesión dañado</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="96"/>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="98"/>
+        <source>not a regular file: a link, folder or special file</source>
+        <translation>no es un archivo normal: un enlace, una carpeta o un archivo especial</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="102"/>
+        <source>session of %1 under another name</source>
+        <translation>sesión de %1 con otro nombre</translation>
     </message>
 </context>
 <context>
@@ -1027,125 +1213,125 @@ Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiant
         <translation>Acceso estudiante</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Step 1 - Select the material</source>
         <translation>Paso 1 - Elija la sustancia</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acenafteno</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="182"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="182"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
+        <location filename="../screens/f03_session.cpp" line="187"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Paso 2 - Prepare una disolución madre (solo AMMP / acenafteno)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="189"/>
+        <location filename="../screens/f03_session.cpp" line="190"/>
         <source>Stock solution prepared</source>
         <translation>Disolución madre lista</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
-        <location filename="../screens/f03_session.cpp" line="203"/>
-        <source>Go</source>
-        <translation>Ir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="191"/>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <location filename="../screens/f03_session.cpp" line="204"/>
-        <source>View</source>
-        <translation>Ver</translation>
+        <source>Go</source>
+        <translation>Ir</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="192"/>
         <location filename="../screens/f03_session.cpp" line="201"/>
         <location filename="../screens/f03_session.cpp" line="205"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
+        <location filename="../screens/f03_session.cpp" line="206"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Paso 3 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
         <source>Solution prepared</source>
         <translation>Disolución preparada</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="202"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="215"/>
+        <location filename="../screens/f03_session.cpp" line="216"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="216"/>
+        <location filename="../screens/f03_session.cpp" line="217"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="341"/>
+        <location filename="../screens/f03_session.cpp" line="342"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de supervisor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="362"/>
+        <location filename="../screens/f03_session.cpp" line="363"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>No se puede acceder a los archivos de sesión: la carpeta de sesiones no responde o ya no es la carpeta de red que era.<byte value="xd"/>
 No se ha abierto nada. Vuelva a iniciar sesión cuando la carpeta esté disponible, o avise a su supervisor.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="446"/>
+        <location filename="../screens/f03_session.cpp" line="447"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1154,7 +1340,7 @@ todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="455"/>
+        <location filename="../screens/f03_session.cpp" line="456"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1163,28 +1349,28 @@ toda medida hecha con la disolución.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="464"/>
+        <location filename="../screens/f03_session.cpp" line="465"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará las medidas.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="471"/>
+        <location filename="../screens/f03_session.cpp" line="472"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará todos los datos.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="479"/>
+        <location filename="../screens/f03_session.cpp" line="480"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto terminará su sesión.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="493"/>
+        <location filename="../screens/f03_session.cpp" line="494"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto cerrará el programa.<byte value="xd"/>

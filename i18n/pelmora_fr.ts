@@ -86,6 +86,159 @@
     </message>
 </context>
 <context>
+    <name>pelmora::ClassTableModel</name>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="41"/>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="43"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="45"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="47"/>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="49"/>
+        <source>Last change</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="51"/>
+        <source>Flags</source>
+        <translation>Signalements</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
+        <source>open and unchanged for %n minute(s) or more</source>
+        <translation>
+            <numerusform>ouverte et inchangée depuis %n minute ou plus</numerusform>
+            <numerusform>ouverte et inchangée depuis %n minutes ou plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="88"/>
+        <source>open on two computers</source>
+        <translation>ouverte sur deux ordinateurs</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
+        <source>lock left behind by %1</source>
+        <translation>verrou laissé par %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_table_model.cpp" line="109"/>
+        <source>closed</source>
+        <translation>fermée</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassWindow</name>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="73"/>
+        <source>Pelmora Class</source>
+        <translation>Pelmora Classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="126"/>
+        <source>All columns</source>
+        <translation>Toutes les colonnes</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="133"/>
+        <source>&amp;Descending</source>
+        <translation>Dé&amp;croissant</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="139"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="143"/>
+        <source>&amp;In:</source>
+        <translation>&amp;Dans :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Trier par :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="150"/>
+        <source>Flag &amp;open sessions unchanged for:</source>
+        <translation>Signaler les sessions &amp;ouvertes inchangées depuis :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="156"/>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="203"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="204"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="206"/>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="207"/>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ctualiser</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="209"/>
+        <source>Fi&amp;nd</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="281"/>
+        <source>%n session(s)</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="282"/>
+        <source>%n open</source>
+        <translation>
+            <numerusform>%n ouverte</numerusform>
+            <numerusform>%n ouvertes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/class_window/class_window.cpp" line="283"/>
+        <source>%n flagged</source>
+        <translation>
+            <numerusform>%n signalée</numerusform>
+            <numerusform>%n signalées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pelmora::PreparationScreen</name>
     <message>
         <source>None</source>
@@ -318,6 +471,39 @@ Pelmora cannot tell where the session files are and ends now. Please tell the pe
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Prévenez la personne qui s&apos;occupe de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::SessionFileState</name>
+    <message>
+        <location filename="../model/session_summary.cpp" line="87"/>
+        <source>session</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="89"/>
+        <source>not a session file: %1 bytes, not %2</source>
+        <translation>pas un fichier de session : %1 octets au lieu de %2</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="93"/>
+        <source>damaged session file</source>
+        <translation>fichier de session endommagé</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="96"/>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="98"/>
+        <source>not a regular file: a link, folder or special file</source>
+        <translation>pas un fichier ordinaire : un lien, un dossier ou un fichier spécial</translation>
+    </message>
+    <message>
+        <location filename="../model/session_summary.cpp" line="102"/>
+        <source>session of %1 under another name</source>
+        <translation>session de %1 sous un autre nom</translation>
     </message>
 </context>
 <context>
@@ -1027,125 +1213,125 @@ Accès encadrant mène à la création des fichiers de session, un par étudiant
         <translation>Accès étudiant</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="178"/>
+        <location filename="../screens/f03_session.cpp" line="179"/>
         <source>Step 1 - Select the material</source>
         <translation>Étape 1 - Choisir le produit</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="14"/>
         <source>AMMP</source>
         <translation>AMMP</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="15"/>
         <source>Acenaphthene</source>
         <translation>Acénaphtène</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="181"/>
+        <location filename="../screens/f03_session.cpp" line="182"/>
         <location filename="../model/report_table.cpp" line="16"/>
         <source>Copolymer-1</source>
         <translation>Copolymer-1</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="182"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <location filename="../model/report_table.cpp" line="17"/>
         <source>Copolymer-2</source>
         <translation>Copolymer-2</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="182"/>
+        <location filename="../screens/f03_session.cpp" line="183"/>
         <location filename="../model/report_table.cpp" line="18"/>
         <source>Copolymer-3</source>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="186"/>
+        <location filename="../screens/f03_session.cpp" line="187"/>
         <source>Step 2 - Prepare a stock solution (acenaphthene / anthracene only)</source>
         <translation>Étape 2 - Solution mère (AMMP / acénaphtène seulement)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="189"/>
+        <location filename="../screens/f03_session.cpp" line="190"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
-    </message>
-    <message>
-        <location filename="../screens/f03_session.cpp" line="190"/>
-        <location filename="../screens/f03_session.cpp" line="199"/>
-        <location filename="../screens/f03_session.cpp" line="203"/>
-        <source>Go</source>
-        <translation>Lancer</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="191"/>
         <location filename="../screens/f03_session.cpp" line="200"/>
         <location filename="../screens/f03_session.cpp" line="204"/>
-        <source>View</source>
-        <translation>Voir</translation>
+        <source>Go</source>
+        <translation>Lancer</translation>
     </message>
     <message>
         <location filename="../screens/f03_session.cpp" line="192"/>
         <location filename="../screens/f03_session.cpp" line="201"/>
         <location filename="../screens/f03_session.cpp" line="205"/>
+        <source>View</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <location filename="../screens/f03_session.cpp" line="193"/>
+        <location filename="../screens/f03_session.cpp" line="202"/>
+        <location filename="../screens/f03_session.cpp" line="206"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="195"/>
+        <location filename="../screens/f03_session.cpp" line="196"/>
         <source>Step 3 - Prepare and measure an absorption sample</source>
         <translation>Étape 3 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="197"/>
+        <location filename="../screens/f03_session.cpp" line="198"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="198"/>
+        <location filename="../screens/f03_session.cpp" line="199"/>
         <source>Solution prepared</source>
         <translation>Solution préparée</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="202"/>
+        <location filename="../screens/f03_session.cpp" line="203"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="213"/>
+        <location filename="../screens/f03_session.cpp" line="214"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="214"/>
+        <location filename="../screens/f03_session.cpp" line="215"/>
         <source>Reset</source>
         <translation>Réinit.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="215"/>
+        <location filename="../screens/f03_session.cpp" line="216"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="216"/>
+        <location filename="../screens/f03_session.cpp" line="217"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="341"/>
+        <location filename="../screens/f03_session.cpp" line="342"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Connexion encadrant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="362"/>
+        <location filename="../screens/f03_session.cpp" line="363"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Les fichiers de session sont inaccessibles : le dossier des sessions ne répond pas, ou ce n&apos;est plus le dossier réseau d&apos;avant.<byte value="xd"/>
 Rien n&apos;a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou prévenez votre encadrant.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="446"/>
+        <location filename="../screens/f03_session.cpp" line="447"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1154,7 +1340,7 @@ les mesures faites avec cette solution mère.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="455"/>
+        <location filename="../screens/f03_session.cpp" line="456"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1163,28 +1349,28 @@ mesure faite avec cette solution.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="464"/>
+        <location filename="../screens/f03_session.cpp" line="465"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures seront supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="471"/>
+        <location filename="../screens/f03_session.cpp" line="472"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données seront effacées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="479"/>
+        <location filename="../screens/f03_session.cpp" line="480"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="493"/>
+        <location filename="../screens/f03_session.cpp" line="494"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>
@@ -1405,7 +1591,7 @@ La remplacer ?</translation>
     <message>
         <location filename="../app/admin/handouts.cpp" line="148"/>
         <source>Start Pelmora, fill in &quot;%1&quot; and &quot;%2&quot;, and click &quot;%3&quot;.</source>
-        <translation>Lancez Pelmora, remplissez « %1 » et « %2 », puis cliquez sur « %3 ».</translation>
+        <translation>Lancez Pelmora, remplissez «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;», puis cliquez sur «&#xa0;%3&#xa0;».</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 
 #include "model/csv.h"
 #include "model/record_text.h"
+#include "model/report_table.h"
 #include "model/text_table.h"
 
 namespace pelmora {
@@ -45,24 +46,6 @@ bool AnyAccount(const std::vector<ProgressEntry>& entries) {
                        [](const ProgressEntry& e) { return !e.account.empty(); });
 }
 
-// The state column of an entry that is not a session the list can show as the
-// student's work; empty for one it can.
-std::string EntryProblem(const ProgressEntry& e) {
-    std::string problem;
-    if (!e.keyAccount.empty())
-        problem =
-            "stray file: the answer key gives this session to " + EscapedForTerminal(e.keyAccount);
-    if (e.summary.state != SessionFileState::Session)
-        problem += (problem.empty() ? "" : "; ") + DescribeState(e.summary, e.fileSize);
-    return problem;
-}
-
-std::string MaterialCell(const SessionSummary& s, int m) {
-    const MaterialProgress& p = s.materials[static_cast<std::size_t>(m - 1)];
-    std::string cell = m <= 2 ? (p.stock ? "+ " : "- ") : "";
-    return cell + std::to_string(p.solutions) + "/" + std::to_string(p.spectra);
-}
-
 }  // namespace
 
 SessionSummary SummariseSession(std::string_view leading, std::uint64_t fileSize,
@@ -98,24 +81,58 @@ bool HoldsWork(const SessionSummary& summary) {
         [](const MaterialProgress& p) { return p.stock || p.solutions > 0 || p.spectra > 0; });
 }
 
-std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize) {
+StateWords DescribeStateWords(const SessionSummary& summary, std::uint64_t fileSize) {
     switch (summary.state) {
         case SessionFileState::Session:
-            return "session";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState", "session"), {}};
         case SessionFileState::WrongSize:
-            return "not a session file: " + std::to_string(fileSize) + " bytes, not " +
-                   std::to_string(SessionRecordSize);
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState",
+                                           "not a session file: %1 bytes, not %2"),
+                    {std::to_string(fileSize), std::to_string(SessionRecordSize)}};
         case SessionFileState::Damaged:
-            return "damaged session file";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState", "damaged session file"),
+                    {}};
         case SessionFileState::Unreadable:
-            return "cannot be read";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState", "cannot be read"), {}};
         case SessionFileState::NotRegular:
-            return "not a regular file: a link, folder or special file";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState",
+                                           "not a regular file: a link, folder or special file"),
+                    {}};
         case SessionFileState::Foreign:
-            return "session of " + PrintableUtf8FromRecordString(summary.reference) +
-                   " under another name";
+            return {PELMORA_TRANSLATE_NOOP("pelmora::SessionFileState",
+                                           "session of %1 under another name"),
+                    {PrintableUtf8FromRecordString(summary.reference)}};
     }
-    return {};
+    return {"", {}};
+}
+
+std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize) {
+    const StateWords words = DescribeStateWords(summary, fileSize);
+    std::string text = words.text;
+    // The last value first: a value put in holds no marker of a later one.
+    for (std::size_t n = words.values.size(); n >= 1; --n) {
+        const char marker[] = {'%', static_cast<char>('0' + n), '\0'};
+        const std::size_t at = text.find(marker);
+        if (at != std::string::npos)
+            text.replace(at, 2, words.values[n - 1]);
+    }
+    return text;
+}
+
+std::string ProgressEntryProblem(const ProgressEntry& e) {
+    std::string problem;
+    if (!e.keyAccount.empty())
+        problem =
+            "stray file: the answer key gives this session to " + EscapedForTerminal(e.keyAccount);
+    if (e.summary.state != SessionFileState::Session)
+        problem += (problem.empty() ? "" : "; ") + DescribeState(e.summary, e.fileSize);
+    return problem;
+}
+
+std::string ProgressMaterialCell(const SessionSummary& s, int m) {
+    const MaterialProgress& p = s.materials[static_cast<std::size_t>(m - 1)];
+    std::string cell = m <= 2 ? (p.stock ? "+ " : "- ") : "";
+    return cell + std::to_string(p.solutions) + "/" + std::to_string(p.spectra);
 }
 
 std::string ProgressTable(std::vector<ProgressEntry> entries) {
@@ -131,14 +148,14 @@ std::string ProgressTable(std::vector<ProgressEntry> entries) {
         std::vector<std::string> row = {PrintableUtf8FromRecordString(e.fileReference)};
         if (accounts)
             row.push_back(EscapedForTerminal(e.account));
-        if (const std::string problem = EntryProblem(e); !problem.empty()) {
+        if (const std::string problem = ProgressEntryProblem(e); !problem.empty()) {
             row.push_back("(" + problem + ")");
             row.push_back(e.lastChange);
         } else {
             row.push_back(PrintableUtf8FromRecordString(e.summary.studentName));
             row.push_back(e.lastChange);
             for (int m = 1; m <= MaterialCount; ++m)
-                row.push_back(MaterialCell(e.summary, m));
+                row.push_back(ProgressMaterialCell(e.summary, m));
         }
         rows.push_back(std::move(row));
     }
@@ -162,7 +179,7 @@ SheetRows ProgressSheet(std::vector<ProgressEntry> entries) {
     }
     SheetRows rows = {TextCells(heading)};
     for (const ProgressEntry& e : entries) {
-        const std::string problem = EntryProblem(e);
+        const std::string problem = ProgressEntryProblem(e);
         const bool session = problem.empty();
         std::vector<SheetCell> row = {
             TextCell(PrintableUtf8FromRecordString(e.fileReference)),

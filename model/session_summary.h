@@ -51,6 +51,15 @@ bool HoldsWork(const SessionSummary& summary);
 
 // A few words for a file that is not a plausible session ("damaged", ...).
 std::string DescribeState(const SessionSummary& summary, std::uint64_t fileSize);
+// The same words before the values are put in: the English text, with %1 and %2 where
+// the values go, as the catalogues hold it under StateWordsContext (a window shows the
+// words in its language, the commands in English).
+struct StateWords {
+    const char* text;
+    std::vector<std::string> values;
+};
+inline constexpr const char* StateWordsContext = "pelmora::SessionFileState";
+StateWords DescribeStateWords(const SessionSummary& summary, std::uint64_t fileSize);
 
 // One line of the class's progress: the summary, and when the file last changed.
 struct ProgressEntry {
@@ -63,6 +72,13 @@ struct ProgressEntry {
     // file is a stray, listed as such and never as the student's work.
     std::string keyAccount = {};
 };
+
+// Why the entry cannot be shown as the student's work (a stray file, a file that is not
+// a plausible session), in the list's words; empty for one that can.
+std::string ProgressEntryProblem(const ProgressEntry& entry);
+// Material `m`'s cell of the list: the stock made ("+ ") or not ("- ") for materials 1
+// and 2, then solutions prepared / spectra measured ("+ 3/2").
+std::string ProgressMaterialCell(const SessionSummary& summary, int m);
 
 // Sorted by reference; a table for the terminal, or a sheet with a header row (the last
 // change a date, the counts numbers), or that sheet as a spreadsheet CSV (SheetCsv). An

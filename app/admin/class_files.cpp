@@ -17,76 +17,26 @@
 namespace pelmora::admin {
 
 std::optional<QString> SessionsFolderFor(const QString& command) {
-    const SessionsFolderChoice choice = ResolveSessionsFolder();
-    if (!choice.error.isEmpty()) {
-        PrintError(command, choice.error);
+    const SessionsFolderFound found = FindSessionsFolder();
+    if (!found.error.isEmpty()) {
+        PrintError(command, found.error);
         return std::nullopt;
     }
-    if (const QString why = WhyNotAFolder(choice.path); !why.isEmpty()) {
-        PrintError(command, QStringLiteral("the sessions folder %1 %2.")
-                                .arg(QDir::toNativeSeparators(choice.path), why));
-        return std::nullopt;
-    }
-    return choice.path;
+    return found.path;
 }
-
-namespace {
-
-// "/srv/pelmora/sessions/%u/lab" splits into the folder above the accounts' folders,
-// the account folder's name around the login name, and what follows it.
-struct PatternParts {
-    QString parent;
-    QString prefix;
-    QString suffix;
-};
-
-PatternParts SplitPattern(const QString& pattern) {
-    const qsizetype at = pattern.indexOf(QStringLiteral("%u"));
-    const qsizetype start = pattern.lastIndexOf(QLatin1Char('/'), at) + 1;
-    qsizetype end = pattern.indexOf(QLatin1Char('/'), at);
-    if (end < 0)
-        end = pattern.size();
-    return {start > 1 ? pattern.left(start - 1) : QStringLiteral("/"),
-            pattern.mid(start, at - start), pattern.mid(at + 2, end - at - 2)};
-}
-
-}  // namespace
 
 std::optional<std::vector<ClassFolder>> ClassFolders(const QString& command) {
-    const std::optional<QString> pattern = SessionsFolderPattern();
-    if (!pattern) {
-        const std::optional<QString> folder = SessionsFolderFor(command);
-        if (!folder)
-            return std::nullopt;
-        return std::vector<ClassFolder>{{QString(), *folder}};
-    }
-    const PatternParts parts = SplitPattern(*pattern);
-    QDir parent(parts.parent);
-    if (!parent.exists() || !parent.isReadable()) {
-        PrintError(command, QStringLiteral("the folder of the accounts' sessions folders %1 "
-                                           "cannot be read.")
-                                .arg(QDir::toNativeSeparators(parts.parent)));
+    ClassFoldersFound found = FindClassFolders();
+    if (!found.error.isEmpty()) {
+        PrintError(command, found.error);
         return std::nullopt;
     }
-    // Folders only, never a link: each account's folder is the one its name says.
-    std::vector<ClassFolder> folders;
-    for (const QString& name :
-         parent.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (name.size() <= parts.prefix.size() + parts.suffix.size() ||
-            !name.startsWith(parts.prefix) || !name.endsWith(parts.suffix))
-            continue;
-        const QString account =
-            name.mid(parts.prefix.size(), name.size() - parts.prefix.size() - parts.suffix.size());
-        const QString path = SessionsFolderForAccount(account);
-        if (QFileInfo(path).isDir())
-            folders.push_back({account, path});
-    }
-    return folders;
+    return std::move(found.folders);
 }
 
 std::optional<QString> StudentsFolder(const QString& command) {
-    if (const std::optional<QString> pattern = SessionsFolderPattern())
-        return SplitPattern(*pattern).parent;
+    if (std::optional<QString> parent = AccountsParentFolder())
+        return parent;
     return SessionsFolderFor(command);
 }
 
@@ -115,27 +65,6 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, QString& error, qin
         return std::nullopt;
     }
     return bytes;
-}
-
-std::string RecordStringFromFileName(const QString& name) {
-    return RecordStringFromUtf8(name.toStdString()).value_or("?");
-}
-
-SessionSummary ReadSessionSummary(const QString& path, const std::string& fileReference,
-                                  std::uint64_t& fileSize, bool& readable) {
-    const FolderRead read = ReadFolderFile(path, static_cast<qint64>(SessionSummaryBytes));
-    readable = read.status == FolderRead::Done || read.status == FolderRead::NotRegular;
-    fileSize = read.status == FolderRead::Done ? static_cast<std::uint64_t>(read.identity.size) : 0;
-    if (read.status == FolderRead::NotRegular) {
-        SessionSummary summary;
-        summary.state = SessionFileState::NotRegular;
-        return summary;
-    }
-    if (read.status != FolderRead::Done)
-        return {};
-    return SummariseSession(
-        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())),
-        fileSize, fileReference);
 }
 
 std::unique_ptr<TSessionRecord> ReadSessionHead(const QString& path) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/class_folder/class_folder.h"
 #include "model/csv.h"
 #include "model/session_summary.h"
 
@@ -18,12 +19,9 @@ namespace pelmora::admin {
 // returns nothing.
 std::optional<QString> SessionsFolderFor(const QString& command);
 
-// A folder of session files, and the account it belongs to (empty while the lab shares
-// one folder).
-struct ClassFolder {
-    QString account;
-    QString path;
-};
+using pelmora::ClassFolder;
+using pelmora::ReadSessionSummary;
+using pelmora::RecordStringFromFileName;
 
 // The folders of the class: the sessions folder, or, when the setting gives each account
 // a folder of its own (%u), every such folder that exists. Nothing when they cannot be
@@ -45,14 +43,6 @@ std::optional<QString> SessionFilePathIn(const QString& folder, const std::strin
 // The whole file, or its first `limit` bytes; nothing with `error` set on failure. For
 // files outside the sessions folder (a roster may come through a pipe).
 std::optional<QByteArray> ReadFileBytes(const QString& path, QString& error, qint64 limit = -1);
-
-// The file's name as the program's single-byte reference ("?" for what Latin-1 lacks).
-std::string RecordStringFromFileName(const QString& name);
-
-// A session file's summary from its leading bytes; `fileSize` is set to its size. A
-// link or special file at the name is NotRegular, and never opened.
-SessionSummary ReadSessionSummary(const QString& path, const std::string& fileReference,
-                                  std::uint64_t& fileSize, bool& readable);
 
 // The record of the session file at `path` as far as a summary reads it (the texts and
 // the percentages), when it is a whole session file.

@@ -1,6 +1,5 @@
 // pelmora-admin progress: how far each student of the class got, from the leading
 // bytes of every session file in the sessions folder (or in every account's folder).
-#include <QDateTime>
 #include <QDir>
 #include <iostream>
 #include <map>
@@ -18,44 +17,16 @@ namespace pelmora::admin {
 namespace {
 
 const QString Name = QStringLiteral("progress");
-const QString SessionExtension = QStringLiteral(".qvs");
-
-// Anything at a session file's name is listed: a link, pipe or folder there is what a
-// student sees as a failed login, so the teacher sees it too (it is never opened).
-ProgressEntry EntryFor(const ClassFolder& folder, const QString& fileName) {
-    const QString path = QDir(folder.path).filePath(fileName);
-    ProgressEntry entry;
-    entry.account = folder.account.toStdString();
-    entry.fileReference =
-        RecordStringFromFileName(fileName.chopped(static_cast<qsizetype>(SessionExtension.size())));
-    const FolderEntry seen = LookAt(path);
-    if (seen.kind != FolderEntry::Missing)
-        entry.lastChange = QDateTime::fromSecsSinceEpoch(seen.identity.modifiedSeconds)
-                               .toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                               .toStdString();
-    bool readable = false;
-    entry.summary = ReadSessionSummary(path, entry.fileReference, entry.fileSize, readable);
-    if (!readable)
-        entry.summary.state = SessionFileState::Unreadable;
-    return entry;
-}
-
-// Every name ending in ".qvs", hidden ones too: a reference may begin with a dot. The
-// temporary files of a save (".NAME.qvs.XXXXXX") and the locks (".qvs.lock") end
-// otherwise.
 bool ListFolder(const ClassFolder& folder, std::vector<ProgressEntry>& entries) {
-    const QDir dir(folder.path);
-    if (!dir.isReadable()) {
+    const std::optional<QStringList> names = SessionFileNamesIn(folder.path);
+    if (!names) {
         PrintError(Name, QStringLiteral("cannot read the folder %1.")
                              .arg(QString::fromStdString(EscapedForTerminal(
                                  QDir::toNativeSeparators(folder.path).toStdString()))));
         return false;
     }
-    const QStringList names = dir.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& name : names)
-        if (name.size() > SessionExtension.size() && name.endsWith(SessionExtension))
-            entries.push_back(EntryFor(folder, name));
+    for (const QString& name : *names)
+        entries.push_back(ReadProgressEntry(folder, name));
     return true;
 }
 

@@ -51,7 +51,7 @@ def main():
     sources = []
     # Every folder whose texts the screens or the files they write show: the model's
     # workbook headings and material names as well as the screens' own.
-    for folder in ("app", "screens", "model"):
+    for folder in ("app", "app/class_window", "screens", "model"):
         for pattern in ("*.cpp", "*.h"):
             sources += sorted(glob.glob(os.path.join(root, folder, pattern)))
     failed = False

@@ -18,9 +18,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 # Not even a hint (such as one about more than one main category).
-report="$(desktop-file-validate "$work/root/usr/share/applications/com.quarv.pelmora.desktop" 2>&1)" ||
-  fail "desktop-file-validate: $report"
-[ -z "$report" ] || fail "desktop-file-validate: $report"
+for entry in com.quarv.pelmora com.quarv.pelmora.class; do
+  report="$(desktop-file-validate "$work/root/usr/share/applications/$entry.desktop" 2>&1)" ||
+    fail "desktop-file-validate: $report"
+  [ -z "$report" ] || fail "desktop-file-validate: $report"
+done
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/com.quarv.pelmora.metainfo.xml"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
@@ -30,11 +32,14 @@ dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
 expected=(
   ./usr/bin/pelmora
   ./usr/bin/pelmora-admin
+  ./usr/bin/pelmora-class
   ./usr/share/applications/com.quarv.pelmora.desktop
+  ./usr/share/applications/com.quarv.pelmora.class.desktop
   ./usr/share/metainfo/com.quarv.pelmora.metainfo.xml
   ./usr/share/icons/hicolor/scalable/apps/com.quarv.pelmora.svg
   ./usr/share/man/man1/pelmora.1.gz
   ./usr/share/man/man1/pelmora-admin.1.gz
+  ./usr/share/man/man1/pelmora-class.1.gz
   ./usr/share/doc/pelmora/copyright
 )
 for size in 16 24 32 48 64 128 256; do
@@ -114,4 +119,9 @@ fi
 
 answer="$("$work/unpacked/usr/bin/pelmora-admin" --version)"
 [ "$answer" = "pelmora-admin $version" ] || fail "pelmora-admin --version said: $answer"
+# The class window's menu entry starts the program the package installs.
+grep -qxF "Exec=pelmora-class" "$work/unpacked/usr/share/applications/com.quarv.pelmora.class.desktop" ||
+  fail "the class window's menu entry does not start pelmora-class"
+answer="$(QT_QPA_PLATFORM=offscreen "$work/unpacked/usr/bin/pelmora-class" --version)"
+[ "$answer" = "pelmora-class $version" ] || fail "pelmora-class --version said: $answer"
 echo "package $(basename "$deb") passed: ${#expected[@]} files, Depends: $depends"

@@ -107,6 +107,8 @@ private:
             else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
                 text +=
                     QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
+            else if (xml.isEndElement() && xml.name() == QLatin1String("numerusform"))
+                text += QLatin1Char('\n');  // each plural form counts, not the first alone
             else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
                 break;
         }
@@ -184,8 +186,12 @@ inline QSize LabelNeeds(QLabel* label) {
     QSize needed = label->sizeHint();
     if (!label->wordWrap()) {
         int widest = 0;
+        // A label with a buddy shows its accelerator underlined, without the "&".
+        const bool mnemonic = label->buddy() != nullptr;
         for (const QString& line : label->text().split(QLatin1Char('\n')))
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            widest = std::max(
+                widest, mnemonic ? label->fontMetrics().size(Qt::TextShowMnemonic, line).width()
+                                 : label->fontMetrics().horizontalAdvance(line));
         const QMargins margins = label->contentsMargins();
         needed.setWidth(widest + margins.left() + margins.right());
     }

@@ -11,13 +11,19 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "app/class_window/class_table_model.h"
+#include "app/class_window/class_window.h"
 #include "screens/f01_splash.h"
 #include "screens/f04_supervisor.h"
+#include "support/scripted.h"
 #include "tests/screens/screen_state_walks.h"
 #include "tests/screens/screen_text_checks.h"
 
@@ -321,6 +327,57 @@ TEST_F(TextsInTheLanguage, MessageBoxesShowQtsButtonsInTheLanguage) {
     EXPECT_EQ(question.buttons,
               QStringList({yes, QCoreApplication::translate("QPlatformTheme", "&No")}));
     EXPECT_EQ(info.buttons, QStringList(QCoreApplication::translate("QPlatformTheme", "OK")));
+}
+
+// The class window in the language: its controls as the screens' are, and the texts
+// that are no widget's (the table's column titles, the flags, the menus, the count of
+// sessions) from finished translations too. It runs in the resizable window's own size.
+TEST(ClassWindowInTheLanguage, EveryTextIsTranslatedAndFits) {
+    TemporaryWorkingDirectory cwd;
+    ClassWindow window;
+    window.show();
+    QSignalSpy scanned(&window, &ClassWindow::Scanned);
+    ASSERT_TRUE(scanned.wait(10000));
+    ExpectTextsFit(&window, "class window");
+    QStringList texts;
+    for (int c = 0; c < ClassTableModel::ColumnCount; ++c)
+        texts << ClassTableModel::ColumnTitle(c);
+    for (QAction* menu : window.menuBar()->actions()) {
+        texts << menu->text();
+        for (QAction* action : menu->menu()->actions())
+            texts << action->text();
+    }
+    texts << window.findChild<QLabel*>("Summary")->text();
+    // Every flag a row can carry, on rows open long enough and on two computers.
+    ClassTableModel table(nullptr, [] { return std::chrono::milliseconds(std::chrono::hours(1)); });
+    ClassRow row;
+    row.path = QStringLiteral("A");
+    row.entry.summary.state = SessionFileState::Session;
+    row.lockHost = QStringLiteral("FIT1");  // the computer's name: the lab's own word
+    row.openTwice = true;
+    row.modifiedSeconds = 0;
+    ClassRow leftBehind = row;
+    leftBehind.path = QStringLiteral("B");
+    leftBehind.lockLeftBehind = true;
+    table.SetRows({row, leftBehind});
+    for (int r = 0; r < 2; ++r) {
+        texts << table.FlagsOf(table.row(r));
+        texts << table.index(r, ClassTableModel::ComputerColumn).data().toString();
+    }
+    table.SetStuckMinutes(1);
+    texts << table.FlagsOf(table.row(0));
+    // The file states, in the words of pelmora-admin progress and the language.
+    for (const SessionFileState state :
+         {SessionFileState::WrongSize, SessionFileState::Damaged, SessionFileState::Foreign,
+          SessionFileState::Unreadable, SessionFileState::NotRegular}) {
+        ClassRow file;
+        file.entry.summary.state = state;
+        file.entry.summary.reference = "FIT1";
+        file.entry.fileSize = 12;
+        texts << table.FlagsOf(file);
+    }
+    for (const QString& text : texts)
+        EXPECT_EQ(WhyUntranslated(text), QString()) << Quoted(text).toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 //                        Cancel)
 //   material N          (chooses material N on the session control screen)
 //   save                (saves the session as a finished step does)
+//   stock               (marks AMMP's stock solution made and saves, as its step does)
 //   clock MINUTES       (moves the clock that times other seats' locks on)
 //   stop-at K           (the K-th look at the sessions folder from the next command on
 //                        stops the program with SIGSTOP, until the test continues it)
@@ -102,6 +103,9 @@ void Run(const QStringList& words) {
         FRMSC->ComboBoxB1->setCurrentIndex(words.value(1).toInt() - 1);
         FRMSC->ComboBoxB1Change();
     } else if (command == QStringLiteral("save")) {
+        SaveSession();
+    } else if (command == QStringLiteral("stock")) {
+        SessionRecord.StockPrepared[1] = 1;
         SaveSession();
     } else if (command == QStringLiteral("clock")) {
         clockAhead += std::chrono::minutes(words.value(1).toInt());

@@ -1,0 +1,79 @@
+// Pelmora Class: the teacher's window on the class while the lab runs. The class at a
+// glance is its main view, a table of every session file; the panes and menus of one
+// student's work, the marks and a new class join it beside the table.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "app/class_window/class_scan.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QTableView;
+class QThread;
+class QTimer;
+
+namespace pelmora {
+
+class ClassTableModel;
+class ClassScanWorker;
+
+class ClassWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // How often the folder is looked at again, notifications or not: network shares
+    // give none.
+    static constexpr int PollMilliseconds = 3000;
+
+    explicit ClassWindow(QWidget* parent = nullptr);
+    ~ClassWindow() override;
+
+    // Asks for a scan of the folder now; one running already is followed by one more.
+    void RequestScan();
+
+    friend class ClassScanWorker;
+
+    ClassTableModel* table() const { return model_; }
+    QSortFilterProxyModel* sortedTable() const { return proxy_; }
+
+signals:
+    // A scan's rows are in the table.
+    void Scanned();
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void TakeScan(std::vector<ClassRow> rows, QString error, std::vector<ClassFolder> folders);
+    void Watch(const std::vector<ClassFolder>& folders);
+    void ApplyFilter();
+    void ApplySort();
+    void ShowSummary();
+
+    ClassTableModel* model_ = nullptr;
+    QSortFilterProxyModel* proxy_ = nullptr;
+    QTableView* classTable_ = nullptr;
+    QLineEdit* filterEdit_ = nullptr;
+    QComboBox* filterColumn_ = nullptr;
+    QComboBox* sortColumn_ = nullptr;
+    QCheckBox* descending_ = nullptr;
+    QSpinBox* stuckMinutes_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QString error_;
+
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* poll_ = nullptr;
+    QTimer* soon_ = nullptr;
+    QThread* thread_ = nullptr;
+    ClassScanWorker* worker_ = nullptr;
+    bool scanning_ = false;
+    bool again_ = false;
+};
+
+}  // namespace pelmora
