@@ -163,7 +163,7 @@ void TFRMSC::CreateLoginBlock() {
     EditA1->setValidator(new UpperCaseValidator(EditA1));
     EditA2 = MakeEdit(this, "EditA2", QRect(184, 54, 192, 21));
     MakeEnterMoveFocus(EditA2);
-    EditA2->setEchoMode(QLineEdit::Password);
+    MakePasswordEdit(EditA2);
     EditA2->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     LabelA4 = MakeLabel(this, "LabelA4", QString(), {190, 86});
     LabelA4->resize(196, LabelA3->height());
@@ -281,6 +281,21 @@ void TFRMSC::EnterSessionControlScreen() {
     ShowWorkflow();
     if (focused != nullptr && focused->isEnabled())
         focused->setFocus();
+    else
+        FocusNextStep();
+}
+
+// The button that was pressed has gone grey (a step done, a delete, a login): the
+// focus goes where the work goes on, never left to fall down the tab order onto Exit.
+void TFRMSC::FocusNextStep() {
+    for (QWidget* next : {static_cast<QWidget*>(ButtonB1G), static_cast<QWidget*>(ButtonB2G),
+                          static_cast<QWidget*>(ButtonB3G), static_cast<QWidget*>(ComboBoxB2),
+                          static_cast<QWidget*>(ComboBoxB1)}) {
+        if (next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TFRMSC::ShowWorkflow() {
@@ -385,6 +400,8 @@ void TFRMSC::ButtonA2Click() {
     LabelA4->setText(FromRecordString(SessionRecord.StudentName.str()));
     LoggedIn = true;
     EnterSessionControlScreen();
+    // Logged in: the work starts with the choice of the material.
+    ComboBoxB1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRMSC::ComboBoxB1Change() {
