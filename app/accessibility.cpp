@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -66,6 +65,64 @@ public:
     }
 };
 
+constexpr char ChoiceListProperty[] = "pelmoraChoiceList";
+
+// A closed drop-down list read with its chosen item as its text. A screen reader
+// takes a list's value from its text or from the selected item of the list that
+// drops down, and Qt offers neither until it drops down. The item reads as selected
+// as a whole, so that a new choice, replacing the old one, is read out as it comes.
+class ChoiceListInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ChoiceListInterface(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    // Named by its item, as Qt names a list on this platform; its caption is its label.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value ||
+            (t == QAccessible::Name && widget()->accessibleName().isEmpty()))
+            return Choice();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = static_cast<const QComboBox*>(widget())->view()->isVisible();
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return Choice().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Choice().size()); }
+    int selectionCount() const override { return Choice().isEmpty() ? 0 : 1; }
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+    }
+    int cursorPosition() const override { return 0; }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+    // The item is chosen in the list, not edited as a text.
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    void setCursorPosition(int /*position*/) override {}
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+
+private:
+    QString Choice() const { return static_cast<const QComboBox*>(widget())->currentText(); }
+};
+
 bool IsMarked(const QWidget* widget) {
     return widget->property(PictureProperty).toBool() || widget->property(ScreenProperty).toBool();
 }
@@ -80,6 +137,10 @@ QAccessibleInterface* PanelOrPasswordInterface(const QString& className, QObject
     if (widget->property(PasswordProperty).toBool()) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             return new PasswordEditInterface(edit);
+    }
+    if (widget->property(ChoiceListProperty).toBool()) {
+        if (auto* list = qobject_cast<QComboBox*>(widget); list != nullptr && !list->isEditable())
+            return new ChoiceListInterface(list);
     }
     const bool container =
         className == QLatin1String("QFrame") || className == QLatin1String("QWidget");
@@ -96,6 +157,14 @@ void InstallPanelAndPasswordFactory() {
         return true;
     }();
     (void)installed;
+}
+
+// An interface made before `widget` was marked would go on reading it as before.
+template <typename Wanted>
+void ForgetInterfaceUnless(QWidget* widget) {
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made != nullptr && dynamic_cast<Wanted*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 QGroupBox* EnclosingGroup(QWidget* control) {
@@ -155,28 +224,20 @@ void MakePasswordEdit(QLineEdit* edit) {
     InstallPanelAndPasswordFactory();
     edit->setEchoMode(QLineEdit::Password);
     edit->setProperty(PasswordProperty, true);
-    // An interface made before the edit was marked would still carry the text.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
-    if (made != nullptr && dynamic_cast<PasswordEditInterface*>(made) == nullptr)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    ForgetInterfaceUnless<PasswordEditInterface>(edit);
 }
 
 void SayChoiceWhenChanged(QComboBox* list) {
-    // A screen reader finds a closed list's value as the selected item of the list
-    // that drops down, which Qt selects only when it opens: it is kept selected here,
-    // and the change of selection is what the screen reader announces. Qt also reports
-    // the new item as a value change, which the desktop's bridge drops for a list (it
-    // has no numeric value); the list is named by its item on this platform, so the
-    // change of name is told as well.
-    const auto selectChoice = [list] {
-        QItemSelectionModel* selection = list->view()->selectionModel();
-        const QModelIndex choice = list->model()->index(list->currentIndex(), list->modelColumn());
-        if (selection != nullptr && choice.isValid())
-            selection->select(choice, QItemSelectionModel::ClearAndSelect);
-    };
-    selectChoice();
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, selectChoice] {
-        selectChoice();
+    InstallPanelAndPasswordFactory();
+    list->setProperty(ChoiceListProperty, true);
+    ForgetInterfaceUnless<ChoiceListInterface>(list);
+    // The new item comes in as a text put in place, selected, which a screen reader
+    // reads out (the old one going out would be read as a deleted selection). Qt's own
+    // report of the change, a value change, is dropped by the desktop's bridge for a
+    // list, which has no number for a value.
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+        QAccessibleTextInsertEvent inserted(list, 0, list->currentText());
+        QAccessible::updateAccessibility(&inserted);
         QAccessibleEvent renamed(list, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     });

@@ -35,8 +35,8 @@ void MakeScreenWindow(QWidget* screen);
 // keys, no text to read back).
 void MakePasswordEdit(QLineEdit* edit);
 
-// `list` shows its chosen item to a screen reader as its value, and says the new one
-// whenever the choice changes, by the arrow keys or the program.
+// `list` reads with its chosen item as its value (and its text), and tells the new
+// item whenever the choice changes, by the arrow keys or by the program.
 void SayChoiceWhenChanged(QComboBox* list);
 
 // A button whose caption is padded with blanks (" Ultraviolet") is read without them.

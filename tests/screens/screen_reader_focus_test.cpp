@@ -90,20 +90,22 @@ TEST_F(ScreenReader, PasswordEditsAreReadAsPasswordsAndGiveNoCharacterAway) {
 
 // --- Lists ---------------------------------------------------------------------------
 
-// The items selected in the list that drops down from `list`, closed as it is.
-QStringList ChosenItemsOf(QComboBox* list) {
-    QStringList chosen;
-    QAccessibleInterface* items = Read(list)->child(0);
-    if (items == nullptr || items->tableInterface() == nullptr)
-        return {QStringLiteral("(no list of items)")};
-    for (QAccessibleInterface* item : items->tableInterface()->selectedCells())
-        chosen << item->text(QAccessible::Name);
-    return chosen;
+// What a screen reader reads as the text of the closed `list`, and the part of it read
+// as selected.
+QStringList TextOf(QComboBox* list) {
+    QAccessibleTextInterface* text = Read(list)->textInterface();
+    if (text == nullptr)
+        return {QStringLiteral("(no text)")};
+    int start = 0;
+    int end = 0;
+    if (text->selectionCount() == 1)
+        text->selection(0, &start, &end);
+    return {text->text(0, text->characterCount()), text->text(start, end)};
 }
 
-// The change itself is told through a name change (Qt's own value change is dropped by
-// the desktop's bridge for a list); Qt's offscreen platform carries no events, so only
-// the desktop can show that (Orca says the new item).
+// A screen reader reads a closed list's value from its text, the whole of it selected,
+// and hears a new choice as the text replacing the old one. Qt's offscreen platform
+// carries no events: the desktop shows that part (Orca says the new item).
 TEST_F(ScreenReader, ListsSayTheirChoiceAsTheArrowKeysChangeIt) {
     ASSERT_TRUE(SaveSession());
     ShowScreen(ScreenSessionControl);
@@ -129,12 +131,12 @@ TEST_F(ScreenReader, ListsSayTheirChoiceAsTheArrowKeysChangeIt) {
         EXPECT_EQ(read->role(), QAccessible::ComboBox);
         EXPECT_EQ(read->text(QAccessible::Name), QString::fromUtf8(c.before));
         EXPECT_EQ(read->text(QAccessible::Value), QString::fromUtf8(c.before));
-        EXPECT_EQ(ChosenItemsOf(c.list), QStringList{QString::fromUtf8(c.before)});
+        EXPECT_EQ(TextOf(c.list), QStringList({c.before, c.before}));
         QTest::keyClick(c.list, Qt::Key_Down);
         ASSERT_EQ(c.list->currentText(), QString::fromUtf8(c.after));
         EXPECT_EQ(Read(c.list)->text(QAccessible::Name), QString::fromUtf8(c.after));
         EXPECT_EQ(Read(c.list)->text(QAccessible::Value), QString::fromUtf8(c.after));
-        EXPECT_EQ(ChosenItemsOf(c.list), QStringList{QString::fromUtf8(c.after)});
+        EXPECT_EQ(TextOf(c.list), QStringList({c.after, c.after}));
     }
 }
 
