@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,10 +126,11 @@ bool IsMarked(const QWidget* widget) {
     return widget->property(PictureProperty).toBool() || widget->property(ScreenProperty).toBool();
 }
 
-// A frame or a plain widget inside a screen only gathers controls: it reads as a
-// panel. Read as a frame, a screen reader would take it for a window of its own (and
-// one that is not showing, since no window manager knows it).
-QAccessibleInterface* PanelOrPasswordInterface(const QString& className, QObject* object) {
+// The password edits and the lists marked so; and a frame or a plain widget inside a
+// screen, which only gathers controls, reads as a panel: read as a frame (Qt's role for
+// a QFrame), a screen reader takes it for a window of its own, and one that is not
+// showing, since no window manager knows it.
+QAccessibleInterface* ControlInterface(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -151,9 +151,9 @@ QAccessibleInterface* PanelOrPasswordInterface(const QString& className, QObject
     return new QAccessibleWidget(widget, QAccessible::Pane);
 }
 
-void InstallPanelAndPasswordFactory() {
+void InstallControlFactory() {
     static const bool installed = [] {
-        QAccessible::installFactory(PanelOrPasswordInterface);
+        QAccessible::installFactory(ControlInterface);
         return true;
     }();
     (void)installed;
@@ -216,19 +216,19 @@ void MakePicture(QWidget* picture, const QString& name) {
 
 void MakeScreenWindow(QWidget* screen) {
     InstallFactory();
-    InstallPanelAndPasswordFactory();
+    InstallControlFactory();
     screen->setProperty(ScreenProperty, true);
 }
 
 void MakePasswordEdit(QLineEdit* edit) {
-    InstallPanelAndPasswordFactory();
+    InstallControlFactory();
     edit->setEchoMode(QLineEdit::Password);
     edit->setProperty(PasswordProperty, true);
     ForgetInterfaceUnless<PasswordEditInterface>(edit);
 }
 
 void SayChoiceWhenChanged(QComboBox* list) {
-    InstallPanelAndPasswordFactory();
+    InstallControlFactory();
     list->setProperty(ChoiceListProperty, true);
     ForgetInterfaceUnless<ChoiceListInterface>(list);
     // The new item comes in as a text put in place, selected, which a screen reader

@@ -127,11 +127,15 @@ void TFRMME::EnterMeasurementScreen() {
                   LocalWhole(slot ? slot->measurement : 0);
     LabelM1->setText(SampleTitle);
     Label3->setText(SampleTitle);
+    // The screen opens where the work starts: the saved spectrum's cursor, or the
+    // reference to load first.
     if (slot && SessionRecord.SpectrumMeasured[slot->material][slot->measurement] != 0) {
         EnterViewMode(*slot);
+        EditC1->setFocus(Qt::OtherFocusReason);
     } else {
         Panel1->show();
         Enable({ButtonT1, ButtonT2, ButtonM1, ButtonM2}, true);
+        ButtonT2->setFocus(Qt::OtherFocusReason);
     }
     DrawSpectrum();
 }

@@ -311,8 +311,8 @@ TEST_F(ScreenReader, AfterAScanTheFocusLeavesTheButtonThatWouldClearIt) {
     me.CheckBoxL1->setChecked(true);
     me.CheckBoxL2->setChecked(true);
     ShowScreen(ScreenMeasurement);
+    EXPECT_EQ(Called(Focus()), "ButtonT2") << "the reference is loaded first";
 
-    me.ButtonT2->setFocus();
     Press(Qt::Key_Space);  // Load Reference
     EXPECT_EQ(Called(Focus()), "ButtonT3");
     Press(Qt::Key_Space);  // Wavelength Scan
@@ -331,6 +331,12 @@ TEST_F(ScreenReader, AfterAScanTheFocusLeavesTheButtonThatWouldClearIt) {
     Press(Qt::Key_Space);  // Save and Return: the reference is kept
     ASSERT_TRUE(me.ReferenceMeasured);
     EXPECT_EQ(Called(Focus()), "ButtonT1") << "Load Sample comes next";
+
+    // A saved spectrum opens at the cursor that reads it.
+    SessionRecord.SpectrumMeasured[1][1] = 1;
+    ShowScreen(ScreenSessionControl);
+    ShowScreen(ScreenMeasurement);
+    EXPECT_EQ(Called(Focus()), "EditC1");
 }
 
 // --- Refusals ------------------------------------------------------------------------
