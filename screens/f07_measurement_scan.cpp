@@ -59,6 +59,8 @@ void TFRMME::ButtonS1Click() {
                         ScanCounts, SampleLoaded, ReferenceMeasured, Spectra);
         DrawSpectrum();
         ButtonS1->setText(StopCaption());
+        // The edits just made grey may have held the focus: Stop is at hand instead.
+        ButtonS1->setFocus(Qt::OtherFocusReason);
     } else if (caption == StopCaption()) {
         Scanning = false;
         DrawSpectrum();

@@ -216,6 +216,20 @@ void Press(Qt::Key key) {
     QTest::keyClick(focus, key);
 }
 
+// In every state of every screen some control has the focus, one that can be seen and
+// used: a key always goes somewhere, and a screen reader can say where.
+TEST_F(ScreenReader, EveryStateHasTheFocusOnAUsableControl) {
+    const auto check = [](const std::string& state) {
+        QWidget* focus = Focus();
+        EXPECT_TRUE(focus != nullptr && focus->isVisible() && focus->isEnabled())
+            << "state: " << state << ", focus: " << Called(focus);
+    };
+    WalkSessionScreens(check);
+    WalkStockAndDilutionBench(check);
+    WalkPolymerBench(check);
+    WalkMeasurementScreen(check);
+}
+
 TEST_F(ScreenReader, AfterALoginTheFocusIsOnTheMaterialListAndFollowsTheSteps) {
     ASSERT_TRUE(SaveSession());
     ShowScreen(ScreenSessionControl);
