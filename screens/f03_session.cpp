@@ -261,8 +261,13 @@ void TFRMSC::ResetSessionControlScreen() {
 
 void TFRMSC::EnterSessionControlScreen() {
     // The reset disables every control for a moment; a control that is enabled again
-    // afterwards (the list the user is choosing in) keeps the keyboard focus.
+    // afterwards (the list the user is choosing in) keeps the keyboard focus. The screen
+    // is grey as a whole meanwhile, so that the focus waits instead of running down the
+    // tab order past each control going grey, each announced by a screen reader and
+    // Exit last.
     const QPointer<QWidget> focused = focusWidget();
+    const bool wasEnabled = isEnabled();
+    setEnabled(false);
     ResetSessionControlScreen();
     // A record whose selection lies outside the two lists cannot be shown: such a
     // session goes back to the login block rather than being indexed with it.
@@ -275,10 +280,12 @@ void TFRMSC::EnterSessionControlScreen() {
                            static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
                            static_cast<QWidget*>(ButtonM4)})
             w->setEnabled(true);
+        setEnabled(wasEnabled);
         EditA1->setFocus();
         return;
     }
     ShowWorkflow();
+    setEnabled(wasEnabled);
     if (focused != nullptr && focused->isEnabled())
         focused->setFocus();
     else

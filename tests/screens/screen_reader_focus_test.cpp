@@ -274,6 +274,36 @@ TEST_F(ScreenReader, AfterALoginTheFocusIsOnTheMaterialListAndFollowsTheSteps) {
     EXPECT_EQ(Called(Focus()), "ButtonB3G");
 }
 
+// A choice in a list brings the screen up to date; meanwhile the focus must not run
+// down the buttons that go grey for a moment: each one would be announced, Exit last.
+TEST_F(ScreenReader, AChoiceInAListKeepsTheFocusStill) {
+    ASSERT_TRUE(SaveSession());
+    ShowScreen(ScreenSessionControl);
+    TFRMSC& sc = *FRMSC;
+    sc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sc));
+    TypeInto(sc.EditA1, QStringLiteral("EAR1"));
+    TypeInto(sc.EditA2, QStringLiteral("pw"));
+    sc.ButtonA2Click();
+    ASSERT_TRUE(LoggedIn);
+    ASSERT_EQ(sc.focusWidget(), sc.ComboBoxB1);
+    // Only the active window reports its focus moving.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sc));
+    QStringList focused;
+    const auto connection = QObject::connect(
+        qApp, &QApplication::focusChanged,
+        [&focused](QWidget*, QWidget* now) { focused << QString::fromStdString(Called(now)); });
+    QTest::keyClick(sc.ComboBoxB1, Qt::Key_Down);
+    QTest::keyClick(sc.ComboBoxB1, Qt::Key_Down);
+    QObject::disconnect(connection);
+    ASSERT_EQ(SessionRecord.CurrentMaterial, 3);
+    // It may let go of the focus for a moment, which no screen reader announces.
+    focused.removeAll(QStringLiteral("(nothing)"));
+    focused.removeAll(QStringLiteral("ComboBoxB1"));
+    EXPECT_EQ(focused, QStringList()) << "no other control took the focus on the way";
+    EXPECT_EQ(sc.focusWidget(), sc.ComboBoxB1);
+}
+
 TEST_F(ScreenReader, AfterEachOkOfABenchTheFocusIsOnTheNextStep) {
     struct Step {
         std::function<void()> prepare;  // what the student did before pressing OK
