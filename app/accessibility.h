@@ -2,12 +2,15 @@
 // button or a check box by its caption; an edit, a list or a slider has no caption of
 // its own, and takes the text of a label that is its buddy. A caption such as "OK",
 // "Stop" or "Fast" does not say what it is for: the group box around it does, and
-// becomes its description. The drawn pictures read as pictures, the screens as windows.
+// becomes its description. The drawn pictures read as pictures, the screens as windows,
+// the panels inside a screen as panels.
 #pragma once
 
 #include <QString>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace pelmora {
@@ -26,5 +29,17 @@ void MakePicture(QWidget* picture, const QString& name);
 
 // `screen`, a top-level window, is read as a window named by its title.
 void MakeScreenWindow(QWidget* screen);
+
+// `edit` takes a password: it shows stars, and a screen reader learns that it is a
+// password field and nothing of what is typed into it (no characters, no echo of the
+// keys, no text to read back).
+void MakePasswordEdit(QLineEdit* edit);
+
+// `list` reads with its chosen item as its value (and its text), and tells the new
+// item whenever the choice changes, by the arrow keys or by the program.
+void SayChoiceWhenChanged(QComboBox* list);
+
+// A button whose caption is padded with blanks (" Ultraviolet") is read without them.
+void NameButtonsWithoutPadding(QWidget* form);
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #include "common.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -113,6 +114,19 @@ void InfoBox(const QString& text) {
     QMessageBox box(QMessageBox::Information, ApplicationTitle, WithDisplayLineBreaks(text),
                     QMessageBox::Ok, MessageOwner());
     box.exec();
+}
+
+void RefusalBox(const QString& text, QWidget* field) {
+    if (messageHandler) {
+        messageHandler(MessageKind::Info, text);
+    } else {
+        QMessageBox box(QMessageBox::Information, ApplicationTitle, WithDisplayLineBreaks(text),
+                        QMessageBox::Ok, MessageOwner());
+        if (const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field))
+            box.setAccessibleDescription(read->text(QAccessible::Name));
+        box.exec();
+    }
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void EndProgram() {

@@ -50,6 +50,10 @@ void ShowScreen(int n);
 
 bool ConfirmBox(const QString& text);  // Yes/No with the exclamation icon; true on Yes
 void InfoBox(const QString& text);     // OK with the information icon
+// An InfoBox refusing what was typed or chosen in `field`: the box names the field to
+// a screen reader (its visible text stays as it is), and the focus is back in the field
+// once the box is closed, so the field's name is heard with the message.
+void RefusalBox(const QString& text, QWidget* field);
 void EndProgram();                     // ends the process at once, saving nothing
 
 // The path of `reference` + `extension` ("<folder>/<reference>.qvs") in the sessions

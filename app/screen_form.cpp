@@ -276,6 +276,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items,
     UseReadableDisabledText(list);
     list->addItems(items);
     list->setCurrentIndex(0);
+    SayChoiceWhenChanged(list);
     return list;
 }
 

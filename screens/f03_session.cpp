@@ -164,7 +164,7 @@ void TFRMSC::CreateLoginBlock() {
     EditA1->setValidator(new UpperCaseValidator(EditA1));
     EditA2 = MakeEdit(this, "EditA2", QRect(184, 54, 192, 21));
     MakeEnterMoveFocus(EditA2);
-    EditA2->setEchoMode(QLineEdit::Password);
+    MakePasswordEdit(EditA2);
     EditA2->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     LabelA4 = MakeLabel(this, "LabelA4", QString(), {190, 86});
     LabelA4->resize(196, LabelA3->height());
@@ -263,8 +263,13 @@ void TFRMSC::ResetSessionControlScreen() {
 
 void TFRMSC::EnterSessionControlScreen() {
     // The reset disables every control for a moment; a control that is enabled again
-    // afterwards (the list the user is choosing in) keeps the keyboard focus.
+    // afterwards (the list the user is choosing in) keeps the keyboard focus. The screen
+    // is grey as a whole meanwhile, so that the focus waits instead of running down the
+    // tab order past each control going grey, each announced by a screen reader and
+    // Exit last.
     const QPointer<QWidget> focused = focusWidget();
+    const bool wasEnabled = isEnabled();
+    setEnabled(false);
     ResetSessionControlScreen();
     // A record whose selection lies outside the two lists cannot be shown: such a
     // session goes back to the login block rather than being indexed with it.
@@ -277,12 +282,29 @@ void TFRMSC::EnterSessionControlScreen() {
                            static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
                            static_cast<QWidget*>(ButtonM4)})
             w->setEnabled(true);
+        setEnabled(wasEnabled);
         EditA1->setFocus();
         return;
     }
     ShowWorkflow();
+    setEnabled(wasEnabled);
     if (focused != nullptr && focused->isEnabled())
         focused->setFocus();
+    else
+        FocusNextStep();
+}
+
+// The button that was pressed has gone grey (a step done, a delete, a login): the
+// focus goes where the work goes on, never left to fall down the tab order onto Exit.
+void TFRMSC::FocusNextStep() {
+    for (QWidget* next : {static_cast<QWidget*>(ButtonB1G), static_cast<QWidget*>(ButtonB2G),
+                          static_cast<QWidget*>(ButtonB3G), static_cast<QWidget*>(ComboBoxB2),
+                          static_cast<QWidget*>(ComboBoxB1)}) {
+        if (next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TFRMSC::ShowWorkflow() {
@@ -387,6 +409,8 @@ void TFRMSC::ButtonA2Click() {
     LabelA4->setText(FromRecordString(SessionRecord.StudentName.str()));
     LoggedIn = true;
     EnterSessionControlScreen();
+    // Logged in: the work starts with the choice of the material.
+    ComboBoxB1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRMSC::ComboBoxB1Change() {

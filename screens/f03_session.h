@@ -98,6 +98,7 @@ private:
     bool ShowStockRow(int m);
     bool ShowSolutionRow(int m, int k);
     void ShowSpectrumRow(int m, int k);
+    void FocusNextStep();
     void FinishDelete();
 };
 

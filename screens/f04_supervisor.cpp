@@ -207,14 +207,13 @@ void TFRMSU::Button1Click() {
     // The reference names both files; one that could leave the sessions folder is
     // refused like an empty one.
     if (creation.outcome == SessionCreation::Outcome::BadReference) {
-        EditB1->setFocus();
-        InfoBox(TFRMSU::tr("Invalid filename."));
+        RefusalBox(TFRMSU::tr("Invalid filename."), EditB1);
         return;
     }
     ShowStoredTexts(creation.percentsStored);
     if (creation.outcome == SessionCreation::Outcome::BadPercent) {
-        PercentageEdits()[static_cast<std::size_t>(creation.percentsStored)]->setFocus();
-        InfoBox(TFRMSU::tr("Invalid value."));
+        RefusalBox(TFRMSU::tr("Invalid value."),
+                   PercentageEdits()[static_cast<std::size_t>(creation.percentsStored)]);
         return;
     }
     const std::optional<QString> path =

@@ -153,6 +153,21 @@ void TFRMEX::EnterScreen() {
                 CheckBoxes[m][k]->setChecked(false);
         }
     }
+    FocusFirstSpectrum();
+}
+
+// The screen opens on the first spectrum to choose, or on Return when the session has
+// none, never with nothing focused.
+void TFRMEX::FocusFirstSpectrum() {
+    for (int m = 1; m <= MaterialCount; ++m) {
+        for (int k = 1; k <= MeasurementCount; ++k) {
+            if (CheckBoxes[m][k]->isEnabled()) {
+                CheckBoxes[m][k]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+    ButtonM2->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRMEX::ButtonS1Click() {

@@ -60,6 +60,7 @@ private:
     void MakeCheckBoxes();
     void MakeButtons();
     void SetTabOrderOfScreen();
+    void FocusFirstSpectrum();
 };
 
 // The report header's date and time: the regional short date, a blank and the long

@@ -235,9 +235,12 @@ void TFRMME::ExplainControls() {
     EditW1->setAccessibleName(TFRMME::tr("Scan from (nm)"));
     EditW2->setAccessibleName(TFRMME::tr("Scan to (nm)"));
     Caption(LabelT1, EditT1);
+    // The limits stand beside the edit; a typed value outside them is held to them.
+    EditT1->setAccessibleDescription(LabelT3->text());
     UpDown1->LeftArrow->setAccessibleName(TFRMME::tr("Cursor down 0.5 nm"));
     UpDown1->RightArrow->setAccessibleName(TFRMME::tr("Cursor up 0.5 nm"));
     MakePicture(PaintBox1, TFRMME::tr("Spectrum plot"));
+    NameButtonsWithoutPadding(this);
     DescribeControlsByGroup(this);
 }
 

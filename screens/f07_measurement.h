@@ -148,6 +148,7 @@ private:
     // Opens and closes the scan panel over the rest of the screen.
     void ShowScanPanel();
     void HideScanPanel();
+    void LoadedGoOnToScan();
 
     struct Slot {
         int material;

@@ -127,11 +127,15 @@ void TFRMME::EnterMeasurementScreen() {
                   LocalWhole(slot ? slot->measurement : 0);
     LabelM1->setText(SampleTitle);
     Label3->setText(SampleTitle);
+    // The screen opens where the work starts: the saved spectrum's cursor, or the
+    // reference to load first.
     if (slot && SessionRecord.SpectrumMeasured[slot->material][slot->measurement] != 0) {
         EnterViewMode(*slot);
+        EditC1->setFocus(Qt::OtherFocusReason);
     } else {
         Panel1->show();
         Enable({ButtonT1, ButtonT2, ButtonM1, ButtonM2}, true);
+        ButtonT2->setFocus(Qt::OtherFocusReason);
     }
     DrawSpectrum();
 }
@@ -192,17 +196,23 @@ void TFRMME::ButtonT1Click() {
     if (!ReferenceMeasured &&
         !ConfirmBox(TFRMME::tr("Reference not measured.\r\nAre you sure you want to continue?")))
         return;
-    Enable({ButtonT1, ButtonT2}, false);
-    Enable({ButtonT3, ButtonT4}, true);
+    LoadedGoOnToScan();
     const std::optional<Slot> slot = CurrentSlot();
     LoadSampleCuvette(SessionRecord, slot ? slot->material : 0, slot ? slot->measurement : 0,
                       CuvetteContents);
     SampleLoaded = true;
 }
 
-void TFRMME::ButtonT2Click() {
-    Enable({ButtonT1, ButtonT2}, false);
+// A loaded cuvette is measured next: the focus leaves the load buttons, now grey, for
+// Wavelength Scan.
+void TFRMME::LoadedGoOnToScan() {
     Enable({ButtonT3, ButtonT4}, true);
+    ButtonT3->setFocus(Qt::OtherFocusReason);
+    Enable({ButtonT1, ButtonT2}, false);
+}
+
+void TFRMME::ButtonT2Click() {
+    LoadedGoOnToScan();
     LoadReferenceCuvette(CuvetteContents);
     SampleLoaded = false;
     LabelM1->setText(TFRMME::tr("Reference / Toluene"));
@@ -221,6 +231,8 @@ void TFRMME::ButtonT3Click() {
     Enable({EditC1, UpDown1}, false);
     ButtonS2->setEnabled(true);
     Enable({ButtonS3, PaintBox1}, false);
+    // The panel opens at its first control, the start of the range.
+    EditW1->setFocus(Qt::OtherFocusReason);
     ScanPosition = RangeStart;
     CursorIndex = GridIndexOf(RangeStart);
     UpDown1->SetPosition(CursorIndex);  // a reference scan may have left the arrows elsewhere
@@ -258,7 +270,7 @@ void TFRMME::EditW1Exit() {
     }
     SetRangeStart(CorrectedRangeStart(*typed, RangeEnd));
     if (SampleLoaded && ReferenceMeasured && RangeStart < ReferenceStart) {
-        InfoBox(TFRMME::tr("Can't measure lower than wavelength range of reference."));
+        RefusalBox(TFRMME::tr("Can't measure lower than wavelength range of reference."), EditW1);
         SetRangeStart(ReferenceStart);
     }
     DrawSpectrum();
@@ -272,7 +284,7 @@ void TFRMME::EditW2Exit() {
     }
     SetRangeEnd(CorrectedRangeEnd(*typed, RangeStart));
     if (SampleLoaded && ReferenceMeasured && RangeEnd > ReferenceEnd) {
-        InfoBox(TFRMME::tr("Can't measure higher than wavelength range of reference."));
+        RefusalBox(TFRMME::tr("Can't measure higher than wavelength range of reference."), EditW2);
         SetRangeEnd(ReferenceEnd);
     }
     DrawSpectrum();
@@ -318,6 +330,8 @@ void TFRMME::ButtonS3Click() {
     HideScanPanel();
     Panel1->show();
     ButtonT1->setEnabled(true);
+    // The reference is kept: the sample is loaded next.
+    ButtonT1->setFocus(Qt::OtherFocusReason);
     Enable({ButtonT2, ButtonT3, ButtonT4}, false);
     Enable({ButtonM1, ButtonM2}, true);
     ReferenceMeasured = true;

@@ -42,7 +42,8 @@ void Enable(std::initializer_list<QWidget*> widgets, bool on) {
 void TFRMME::ButtonS1Click() {
     const QString error = TFRMME::tr("Error");
     if (EditW1->text() == error || EditW2->text() == error) {
-        InfoBox(TFRMME::tr("Error in wavelength values."));
+        RefusalBox(TFRMME::tr("Error in wavelength values."),
+                   EditW1->text() == error ? EditW1 : EditW2);
         return;
     }
     const QString caption = ButtonS1->text();
@@ -58,6 +59,8 @@ void TFRMME::ButtonS1Click() {
                         ScanCounts, SampleLoaded, ReferenceMeasured, Spectra);
         DrawSpectrum();
         ButtonS1->setText(StopCaption());
+        // The edits just made grey may have held the focus: Stop is at hand instead.
+        ButtonS1->setFocus(Qt::OtherFocusReason);
     } else if (caption == StopCaption()) {
         Scanning = false;
         DrawSpectrum();
@@ -102,6 +105,9 @@ void TFRMME::FinishScan() {
     Enable({EditC1, UpDown1, ButtonS2, ButtonS3}, true);
     ButtonS1->setText(ClearCaption());
     Enable({PaintBox1, RadioGroup2}, true);
+    // The Scan button now clears: a second press would throw the scan away. The
+    // focus goes on to reading the spectrum with the cursor.
+    EditC1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRMME::StepTemperature() {
@@ -122,8 +128,13 @@ void TFRMME::EditT1Exit() {
         return;
     }
     const std::int32_t value = ClampedTargetTemperature(*typed, MinTemperature, MaxTemperature);
-    if (value != *typed)
+    if (value != *typed) {
         EditT1->setText(LocalWhole(value));
+        // The held value is shown where it was typed, and said there: the focus comes
+        // back to the edit, which a screen reader reads with its limits.
+        EditT1->setFocus(Qt::OtherFocusReason);
+        EditT1->selectAll();
+    }
     TargetTemperature = value * 100;
     if (Temperature != TargetTemperature)
         TemperatureChanging = true;

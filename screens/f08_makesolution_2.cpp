@@ -225,7 +225,7 @@ void TFRMMX::ButtonC2Click() {
 
 void TFRMMX::ButtonC3Click() {
     StopDosing(FillRate);
-    if (!FillAccepted(HalfFillLevel, ComboBoxA1))
+    if (!FillAccepted(HalfFillLevel, ComboBoxA1, GroupBoxC))
         return;
     if (!HalfFillInRange(HalfFillLevel) && !ConfirmBox(HalfFillQuestion()))
         return;

@@ -86,6 +86,17 @@ QSlider* MakeSpeedSlider(QWidget* parent, QPoint slow, QPoint fast) {
     return slider;
 }
 
+// The control of `group` that Tab reaches first: where a step begins.
+QWidget* FirstControlIn(QGroupBox* group) {
+    for (QWidget* w = group->nextInFocusChain(); w != nullptr && w != group;
+         w = w->nextInFocusChain()) {
+        if (group->isAncestorOf(w) && w->isEnabled() && !w->isHidden() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            return w;
+    }
+    return group;
+}
+
 }  // namespace
 
 ChoiceGroup MakeChoiceGroup(QWidget* parent, char letter, const QString& title, QRect geometry,
@@ -318,7 +329,7 @@ void PreparationScreen::DrawFlask() {
 void PreparationScreen::AcceptChoice(QComboBox* list, const QString& missing, std::int32_t step,
                                      QGroupBox* done, QGroupBox* next) {
     if (list->currentIndex() == 0) {
-        InfoBox(missing);
+        RefusalBox(missing, list);
         return;
     }
     GoToStep(step, done, next);
@@ -327,27 +338,31 @@ void PreparationScreen::AcceptChoice(QComboBox* list, const QString& missing, st
 void PreparationScreen::GoToStep(std::int32_t step, QGroupBox* done, QGroupBox* next) {
     PreparationStep = step;
     TrackBar1->setValue(0);
-    done->setEnabled(false);
+    // The focus goes on to the next step before the finished one closes: a closing
+    // group would hand it down the tab order, as far as Restart.
     next->setEnabled(true);
+    FirstControlIn(next)->setFocus(Qt::OtherFocusReason);
+    done->setEnabled(false);
     DrawFlask();
 }
 
-bool PreparationScreen::FillAccepted(float level, const QComboBox* flask) {
+bool PreparationScreen::FillAccepted(float level, const QComboBox* flask, QGroupBox* group) {
     if (FillCheckPasses(level, flask->currentIndex()))
         return true;
-    InfoBox(PreparationScreen::tr("You need more than 1.0 ml."));
+    RefusalBox(PreparationScreen::tr("You need more than 1.0 ml."), FirstControlIn(group));
     return false;
 }
 
 void PreparationScreen::AcceptLastFill(float& rate, float level, const QComboBox* flask,
                                        QGroupBox* done) {
     StopDosing(rate);
-    if (!FillAccepted(level, flask))
+    if (!FillAccepted(level, flask, done))
         return;
     TrackBar1->setValue(0);
+    ButtonM4->setEnabled(true);
+    ButtonM4->setFocus(Qt::OtherFocusReason);
     done->setEnabled(false);
     ButtonM2->setEnabled(false);
-    ButtonM4->setEnabled(true);
 }
 
 void PreparationScreen::StartDosing(float& rate, float nominal) {
@@ -375,7 +390,7 @@ void PreparationScreen::ButtonB2Click() {
 void PreparationScreen::ButtonB3Click() {
     StopDosing(WeighRate);
     if (!WeightCheckPasses(SoluteWeight)) {
-        InfoBox(PreparationScreen::tr("You need more than 1.0 mg."));
+        RefusalBox(PreparationScreen::tr("You need more than 1.0 mg."), ButtonB1);
         return;
     }
     GoToStep(3, GroupBoxB, GroupBoxC);

@@ -175,7 +175,8 @@ protected:
     // redrawn for the new step.
     void GoToStep(std::int32_t step, QGroupBox* done, QGroupBox* next);
     // The fill check of an OK: at least 1.0 ml in the flask chosen in `flask`.
-    bool FillAccepted(float level, const QComboBox* flask);
+    // A refused fill sends the focus back to the first control of `group`, its Add.
+    bool FillAccepted(float level, const QComboBox* flask, QGroupBox* group);
     // The OK of the last fill: the tap stops; once the fill check passes the
     // preparation can only be saved or dropped.
     void AcceptLastFill(float& rate, float level, const QComboBox* flask, QGroupBox* done);
