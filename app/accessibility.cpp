@@ -6,12 +6,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+#include <utility>
 
 namespace pelmora {
 namespace {
 
 constexpr char PictureProperty[] = "pelmoraPicture";
 constexpr char ScreenProperty[] = "pelmoraScreen";
+constexpr char StatusBarProperty[] = "pelmoraStatusBar";
+constexpr char NotificationProperty[] = "pelmoraNotification";
+constexpr char AnnouncerName[] = "Announcements";
+
+std::function<void(QWidget*, const QString&)>& Observer() {
+    static std::function<void(QWidget*, const QString&)> observer;
+    return observer;
+}
 
 // The drawn widgets and the screens have no class of their own in Qt's eyes, and a
 // plain widget reads as an empty panel; a property marks them. A window reads its
@@ -24,6 +33,10 @@ QAccessibleInterface* MarkedInterface(const QString& /*className*/, QObject* obj
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (widget->property(ScreenProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->property(StatusBarProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (widget->property(NotificationProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -41,6 +54,21 @@ QGroupBox* EnclosingGroup(QWidget* control) {
         if (auto* group = qobject_cast<QGroupBox*>(w))
             return group;
     return nullptr;
+}
+
+// The window's notification, made hidden on its first announcement. Inside a status
+// bar Orca reads it without saying "notification" first.
+QWidget* Notification(QWidget* window) {
+    if (auto* bar =
+            window->findChild<QWidget*>(QLatin1String(AnnouncerName), Qt::FindDirectChildrenOnly))
+        return bar->findChild<QWidget*>();
+    auto* bar = new QWidget(window);
+    bar->setObjectName(QLatin1String(AnnouncerName));
+    bar->setProperty(StatusBarProperty, true);
+    bar->hide();
+    auto* notification = new QWidget(bar);
+    notification->setProperty(NotificationProperty, true);
+    return notification;
 }
 
 }  // namespace
@@ -75,6 +103,22 @@ void MakePicture(QWidget* picture, const QString& name) {
 void MakeScreenWindow(QWidget* screen) {
     InstallFactory();
     screen->setProperty(ScreenProperty, true);
+}
+
+void Announce(QWidget* from, const QString& text) {
+    if (from != nullptr && !text.isEmpty()) {
+        InstallFactory();
+        QWidget* notification = Notification(from->window());
+        notification->setAccessibleName(text);
+        QAccessibleEvent appears(notification, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appears);
+    }
+    if (Observer())
+        Observer()(from, text);
+}
+
+void SetAnnouncementObserver(std::function<void(QWidget* from, const QString& text)> observer) {
+    Observer() = std::move(observer);
 }
 
 }  // namespace pelmora
