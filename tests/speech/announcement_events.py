@@ -65,7 +65,7 @@ def watch(desktop, probe, text_changes=False):
     listener = Listener(Atspi, heard, text_changes)
     env = dict(desktop.env, PELMORA_PACE_MS=str(PACE_MS), PELMORA_HEARD_FILE=heard)
     output = open(os.path.join(desktop.dir, "probe.out"), "w+")
-    process = subprocess.Popen([probe], env=env, stdout=output, stderr=subprocess.STDOUT)
+    process = subprocess.Popen([probe, "--gtest_filter=Probe.TheStudentPathByKeys"], env=env, stdout=output, stderr=subprocess.STDOUT)
     loop = GLib.MainLoop()
 
     def probe_done():

@@ -4,8 +4,9 @@
 // standard output as "ANNOUNCED: text", so the watcher can check that each one
 // reached it. The watcher keeps up at its own speed: the probe goes on after an
 // announcement once the watcher has written it down, as Orca writes what it says, in
-// the file PELMORA_HEARD_FILE ("SPEECH OUTPUT: 'text"), or after ten seconds; and it
-// rests PELMORA_PACE_MS between two actions of the hands.
+// the file PELMORA_HEARD_FILE ("SPEECH OUTPUT: 'text"), or after ten seconds; and
+// between two actions of the hands it waits until the file has stood still for
+// PELMORA_PACE_MS.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,17 +35,44 @@ int KeyPaceMs() {
     return qEnvironmentVariableIntValue("PELMORA_KEY_PACE_MS");
 }
 
+// Waits until the watcher has written nothing for `quietMs` (a screen reader writes as
+// long as it has events to work through), for ten seconds at most.
+void WaitUntilQuiet(int quietMs) {
+    const QString path = qEnvironmentVariable("PELMORA_HEARD_FILE");
+    if (quietMs <= 0 || path.isEmpty())
+        return;
+    QDeadlineTimer giveUp(10000);
+    qint64 size = -1;
+    while (!giveUp.hasExpired()) {
+        const qint64 now = QFileInfo(path).size();
+        if (now == size)
+            return;
+        size = now;
+        QTest::qWait(quietMs);
+    }
+}
+
+bool IsScreenClock(const QObject* object) {
+    return object == FRMMS->Timer1 || object == FRMME->Timer1 || object == FRMMX->Timer1;
+}
+
 // With a screen reader about, Qt's accessibility bridge holds each real key until the
 // screen reader has seen it and delivers it later; the hands send the next key at once
 // and would outrun the screens. Keys here reach the control at once instead (the
-// screen reader hears the focus move, not the key), before any event filter sees them,
-// and the next comes PELMORA_KEY_PACE_MS later: a screen reader needs a pause to keep
-// up, as it has between a person's keys.
+// screen reader hears the focus move, not the key), before any event filter sees them.
+// After each key and each tick of a screen's clock the watcher catches up (quiet for
+// PELMORA_KEY_PACE_MS), as a screen reader does between a person's keys.
 class KeysAtOnce : public QApplication {
 public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
+        // A tick of a screen's clock, delivered by the hands: the watcher catches up.
+        if (event->type() == QEvent::Timer && IsScreenClock(receiver)) {
+            const bool handled = QApplication::notify(receiver, event);
+            WaitUntilQuiet(KeyPaceMs());
+            return handled;
+        }
         const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
         if (!key || !event->spontaneous() ||
             !(receiver->isWidgetType() || receiver->isWindowType()))
@@ -54,28 +82,11 @@ public:
                        real->isAutoRepeat(), real->count());
         const bool handled = QApplication::notify(receiver, &copy);
         event->setAccepted(copy.isAccepted());
-        if (event->type() == QEvent::KeyRelease && KeyPaceMs() > 0)
-            QTest::qWait(KeyPaceMs());
+        if (event->type() == QEvent::KeyRelease)
+            WaitUntilQuiet(KeyPaceMs());
         return handled;
     }
 };
-
-// Waits until the watcher has written nothing for PELMORA_PACE_MS (a screen reader
-// writes as long as it has events to work through), for half a minute at most.
-void WaitUntilQuiet() {
-    if (PaceMs() <= 0)
-        return;
-    const QString path = qEnvironmentVariable("PELMORA_HEARD_FILE");
-    QDeadlineTimer giveUp(30000);
-    qint64 size = -1;
-    while (!giveUp.hasExpired()) {
-        const qint64 now = QFileInfo(path).size();
-        if (now == size)
-            return;
-        size = now;
-        QTest::qWait(PaceMs());
-    }
-}
 
 // Waits until the watcher's file holds the text once more than it was announced before.
 void WaitUntilHeard(const QString& text) {
@@ -120,7 +131,7 @@ public:
 
 private:
     static void WaitForWindow(QWidget* control) {
-        WaitUntilQuiet();
+        WaitUntilQuiet(PaceMs());
         QWidget* window = control->window();
         if (QApplication::activeWindow() == window)
             return;
@@ -130,23 +141,79 @@ private:
     }
 };
 
-class Probe : public StudentPathTest {};
-
-TEST_F(Probe, TheStudentPathByKeys) {
-    SetAnnouncementObserver([](QWidget*, const QString& text) {
-        std::printf("ANNOUNCED: %s\n", qPrintable(text));
-        std::fflush(stdout);
-        WaitUntilHeard(text);
-    });
+// Each announcement is written down and waited for; the observer is removed at the end.
+class Probe : public StudentPathTest {
+protected:
+    void SetUp() override {
+        StudentPathTest::SetUp();
+        SetAnnouncementObserver([](QWidget*, const QString& text) {
+            std::printf("ANNOUNCED: %s\n", qPrintable(text));
+            std::fflush(stdout);
+            WaitUntilHeard(text);
+        });
+    }
+    void TearDown() override {
+        SetAnnouncementObserver({});
+        StudentPathTest::TearDown();
+    }
     ScriptedDialogs dialogs;
     TemporaryWorkingDirectory cwd;
+    DesktopKeyboard keys;
+};
+
+TEST_F(Probe, TheStudentPathByKeys) {
     WriteRecordFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"),
                     *NewSession("KEYS1", "pw", "Kim"));
     FreshStart();
-    DesktopKeyboard keyboard;
     PathSightings seen;
-    StudentPath(keyboard, dialogs, cwd.path() + QStringLiteral("/report.csv"), seen);
-    SetAnnouncementObserver({});
+    StudentPath(keys, dialogs, cwd.path() + QStringLiteral("/report.csv"), seen);
+    EXPECT_EQ(dialogs.all, QStringList());
+}
+
+// A shorter path for a screen reader, which needs time for every event: Acenaphthene's
+// stock weighed and filled to the mark, then AMMP's reference scanned (its solution is
+// prepared already) and the cursor stepped three times.
+TEST_F(Probe, AWeighingAFillAScanAndThreeCursorSteps) {
+    auto record = NewSession("KEYS1", "pw", "Kim");
+    record->StockPrepared[1] = 1;
+    record->StockFlask[1] = 2;
+    record->SolutionPrepared[1][1] = 1;
+    record->DilutionFlask[1][1] = 2;
+    record->DilutionPipette[1][1] = 4;
+    WriteRecordFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"), *record);
+    FreshStart();
+    TFRMSC& sc = *FRMSC;
+    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA1, QStringLiteral("keys1")));
+    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA2, QStringLiteral("pw")));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonA2));
+    ASSERT_TRUE(LoggedIn);
+    ASSERT_NO_FATAL_FAILURE(keys.Choose(sc.ComboBoxB1, 1));
+
+    TFRMMS& s = *FRMMS;
+    ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonB1G));
+    ASSERT_NO_FATAL_FAILURE(keys.Choose(s.ComboBoxA1, 2));  // 10 ml
+    ASSERT_NO_FATAL_FAILURE(keys.Press(s.ButtonA1));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(s.ButtonB1));
+    ASSERT_NO_FATAL_FAILURE(DoseTo(keys, s, s.SoluteWeight, WeighRatePerTick, 10.0F));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(s.ButtonB2));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(s.ButtonB3));
+    ASSERT_NO_FATAL_FAILURE(Fill(keys, s, s.ButtonC1, s.ButtonC2, s.ButtonC3, s.StockLevel));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(s.ButtonM4));
+
+    TFRMME& me = *FRMME;
+    ASSERT_NO_FATAL_FAILURE(keys.Choose(sc.ComboBoxB1, 0));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonB3G));
+    ASSERT_TRUE(me.isVisible());
+    ASSERT_NO_FATAL_FAILURE(keys.Press(me.CheckBoxL1));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(me.CheckBoxL2));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(me.ButtonT2));  // Load Reference
+    ASSERT_NO_FATAL_FAILURE(keys.Press(me.ButtonT3));
+    ASSERT_NO_FATAL_FAILURE(keys.Type(me.EditW1, QStringLiteral("280")));
+    ASSERT_NO_FATAL_FAILURE(keys.Type(me.EditW2, QStringLiteral("300")));
+    ASSERT_NO_FATAL_FAILURE(ScanToTheEnd(keys));
+    for (int step = 0; step < 3; ++step)
+        ASSERT_NO_FATAL_FAILURE(keys.Press(me.UpDown1->RightArrow));
+    EXPECT_EQ(me.EditC1->text().trimmed(), "281.5");
     EXPECT_EQ(dialogs.all, QStringList());
 }
 

@@ -6,6 +6,7 @@ Used as `with DesktopSession(orca=...) as desktop:`; desktop.env is the environm
 for the program under test.
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -16,6 +17,7 @@ import tempfile
 import time
 
 SKIP = 77  # CTest's skip code, set as SKIP_RETURN_CODE
+PR_SET_CHILD_SUBREAPER = 36
 
 # The debug file of Orca is block-buffered and Orca refuses to start while another
 # Orca of the same user runs anywhere on the machine (it looks for the process name);
@@ -67,6 +69,12 @@ class DesktopSession:
         return process
 
     def __enter__(self):
+        # Daemons started on the way (the speech server, the accessibility registry)
+        # leave their parents; as the subreaper this process gets them back and stops
+        # them on leaving, and collects what has ended.
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        # A test stopped from outside (a time limit) cleans up as well.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
         self.dir = tempfile.mkdtemp(prefix="pelmora-speech-")
         try:
             self._set_up()
@@ -165,6 +173,34 @@ class DesktopSession:
         except (FileNotFoundError, ValueError, ProcessLookupError, RuntimeError):
             pass
 
+    def _children(self):
+        children = []
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    with open("/proc/%s/stat" % entry) as f:
+                        fields = f.read().rsplit(")", 1)[1].split()
+                except OSError:
+                    continue
+                if int(fields[1]) == os.getpid():
+                    children.append((int(entry), fields[0]))
+        return children
+
+    def _stop_adopted(self):
+        for pid, state in self._children():
+            if state != "Z":
+                try:
+                    os.kill(pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        deadline = time.monotonic() + 10
+        while self._children() and time.monotonic() < deadline:
+            try:
+                os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                break
+            time.sleep(0.05)
+
     def __exit__(self, *exc):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -176,6 +212,7 @@ class DesktopSession:
                     process.wait()
         if self.env is not None:
             self._stop_speech_server()
+        self._stop_adopted()
         if getattr(self, "_orca_out", None):
             self._orca_out.close()
         if os.environ.get("PELMORA_KEEP_SPEECH_DIR"):
@@ -185,11 +222,11 @@ class DesktopSession:
         return False
 
 
-def run_probe(desktop, probe, pace_ms, key_pace_ms, heard_file):
-    """Runs the probe on the desktop; returns what it announced, in order."""
+def run_probe(desktop, probe, test, pace_ms, key_pace_ms, heard_file):
+    """Runs one test of the probe on the desktop; returns what it announced, in order."""
     env = dict(desktop.env, PELMORA_PACE_MS=str(pace_ms), PELMORA_KEY_PACE_MS=str(key_pace_ms),
                PELMORA_HEARD_FILE=heard_file)
-    result = subprocess.run([probe], env=env, capture_output=True, text=True, timeout=400)
+    result = subprocess.run([probe, "--gtest_filter=Probe." + test], env=env, capture_output=True, text=True, timeout=400)
     if result.returncode != 0:
         sys.stdout.write(result.stdout + result.stderr)
         raise RuntimeError("the probe failed")

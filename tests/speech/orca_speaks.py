@@ -4,7 +4,10 @@ Orca's debug file ("SPEECH OUTPUT:" lines) must hold, in order, the weighed mass
 levels of the filling flask, each scan's start and end, and three cursor steps each
 with its absorbance, exactly as the screens announced them.
 
-usage: orca_speaks.py PROBE   (exit 77 where Orca or the desktop's tools are missing)
+usage: PELMORA_ORCA_TEST=1 orca_speaks.py PROBE
+Orca works through every event of the screens before the next key (a few minutes on a
+busy machine), so the test runs only when asked; it exits 77 (skipped) otherwise, and
+where Orca or the desktop's tools are missing.
 """
 
 import os
@@ -16,8 +19,8 @@ import desktop_session  # noqa: E402
 
 # Rests between two actions of the hands and between two keys, for Orca to follow the
 # focus; the probe waits for each announcement to be spoken before it goes on.
-PACE_MS = 300  # Orca has caught up once its debug file stays still this long
-KEY_PACE_MS = 100
+PACE_MS = 600  # Orca has caught up once its debug file stays still this long
+KEY_PACE_MS = 400
 
 
 def spoken(text):
@@ -39,12 +42,16 @@ def in_order(wanted, said):
 
 def main():
     probe = sys.argv[1]
+    if os.environ.get("PELMORA_ORCA_TEST") != "1":
+        print("skipped: set PELMORA_ORCA_TEST=1 to run Orca (it takes minutes)")
+        return desktop_session.SKIP
     missing = desktop_session.missing_tools(orca=True)
     if missing:
         print("skipped, missing:", ", ".join(missing))
         return desktop_session.SKIP
     with desktop_session.DesktopSession(orca=True) as desktop:
-        announced = desktop_session.run_probe(desktop, probe, PACE_MS, KEY_PACE_MS,
+        announced = desktop_session.run_probe(desktop, probe, "AWeighingAFillAScanAndThreeCursorSteps",
+                                               PACE_MS, KEY_PACE_MS,
                                                desktop.orca_log)
         said = desktop.speech()
     wanted = [t for t in announced
