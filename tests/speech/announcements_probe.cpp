@@ -1,6 +1,6 @@
-// The screens on a real display, built as the program builds them, walked along the
-// student's whole path from the keyboard (tests/screens/student_path.h) while a
-// screen reader or an AT-SPI listener looks on. Each announcement is written to
+// The screens on a real display, built as the program builds them, walked from the
+// keyboard (tests/screens/student_path.h) while a screen reader or an AT-SPI listener
+// looks on: the student's whole path, or a shorter one for Orca. Each announcement is written to
 // standard output as "ANNOUNCED: text", so the watcher can check that each one
 // reached it. The watcher keeps up at its own speed: the probe goes on after an
 // announcement once the watcher has written it down, as Orca writes what it says, in

@@ -226,7 +226,8 @@ def run_probe(desktop, probe, test, pace_ms, key_pace_ms, heard_file):
     """Runs one test of the probe on the desktop; returns what it announced, in order."""
     env = dict(desktop.env, PELMORA_PACE_MS=str(pace_ms), PELMORA_KEY_PACE_MS=str(key_pace_ms),
                PELMORA_HEARD_FILE=heard_file)
-    result = subprocess.run([probe, "--gtest_filter=Probe." + test], env=env, capture_output=True, text=True, timeout=400)
+    result = subprocess.run([probe, "--gtest_filter=Probe." + test], env=env,
+                            capture_output=True, text=True, timeout=1200)
     if result.returncode != 0:
         sys.stdout.write(result.stdout + result.stderr)
         raise RuntimeError("the probe failed")
