@@ -10,12 +10,21 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace pelmora {
 namespace {
 
 constexpr char PictureProperty[] = "pelmoraPicture";
 constexpr char ScreenProperty[] = "pelmoraScreen";
+constexpr char StatusBarProperty[] = "pelmoraStatusBar";
+constexpr char NotificationProperty[] = "pelmoraNotification";
+constexpr char AnnouncerName[] = "Announcements";
+
+std::function<void(QWidget*, const QString&)>& Observer() {
+    static std::function<void(QWidget*, const QString&)> observer;
+    return observer;
+}
 
 // The drawn widgets and the screens have no class of their own in Qt's eyes, and a
 // plain widget reads as an empty panel; a property marks them. A window reads its
@@ -28,6 +37,10 @@ QAccessibleInterface* MarkedInterface(const QString& /*className*/, QObject* obj
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (widget->property(ScreenProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->property(StatusBarProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (widget->property(NotificationProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -123,7 +136,10 @@ private:
 };
 
 bool IsMarked(const QWidget* widget) {
-    return widget->property(PictureProperty).toBool() || widget->property(ScreenProperty).toBool();
+    return widget->property(PictureProperty).toBool() ||
+           widget->property(ScreenProperty).toBool() ||
+           widget->property(StatusBarProperty).toBool() ||
+           widget->property(NotificationProperty).toBool();
 }
 
 // The password edits and the lists marked so; and a frame or a plain widget inside a
@@ -181,6 +197,21 @@ bool IsLabelledBy(const QAccessibleInterface& control, const QWidget* group) {
     const auto labels = control.relations(QAccessible::Label);
     return std::any_of(labels.begin(), labels.end(),
                        [group](const auto& label) { return label.first->object() == group; });
+}
+
+// The window's notification, made hidden on its first announcement. Inside a status
+// bar Orca reads it without saying "notification" first.
+QWidget* Notification(QWidget* window) {
+    if (auto* bar =
+            window->findChild<QWidget*>(QLatin1String(AnnouncerName), Qt::FindDirectChildrenOnly))
+        return bar->findChild<QWidget*>();
+    auto* bar = new QWidget(window);
+    bar->setObjectName(QLatin1String(AnnouncerName));
+    bar->setProperty(StatusBarProperty, true);
+    bar->hide();
+    auto* notification = new QWidget(bar);
+    notification->setProperty(NotificationProperty, true);
+    return notification;
 }
 
 }  // namespace
@@ -249,6 +280,22 @@ void NameButtonsWithoutPadding(QWidget* form) {
         if (button->accessibleName().isEmpty() && caption.trimmed() != caption)
             button->setAccessibleName(caption.trimmed());
     }
+}
+
+void Announce(QWidget* from, const QString& text) {
+    if (from != nullptr && !text.isEmpty()) {
+        InstallFactory();
+        QWidget* notification = Notification(from->window());
+        notification->setAccessibleName(text);
+        QAccessibleEvent appears(notification, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appears);
+    }
+    if (Observer())
+        Observer()(from, text);
+}
+
+void SetAnnouncementObserver(std::function<void(QWidget* from, const QString& text)> observer) {
+    Observer() = std::move(observer);
 }
 
 }  // namespace pelmora

@@ -3,10 +3,13 @@
 // its own, and takes the text of a label that is its buddy. A caption such as "OK",
 // "Stop" or "Fast" does not say what it is for: the group box around it does, and
 // becomes its description. The drawn pictures read as pictures, the screens as windows,
-// the panels inside a screen as panels.
+// the panels inside a screen as panels. A reading that changes while the focus stays on
+// the button the student pressed (a cursor step, the balance, the level in the flask) is
+// announced.
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -41,5 +44,13 @@ void SayChoiceWhenChanged(QComboBox* list);
 
 // A button whose caption is padded with blanks (" Ultraviolet") is read without them.
 void NameButtonsWithoutPadding(QWidget* form);
+// Says `text` to a screen reader once, wherever the focus is: the text is shown to
+// assistive technology as a notification in a status bar of `from`'s window, neither of
+// which is ever shown on the screen. Orca speaks such a notification as it appears, by
+// its text alone; it speaks no change of a control that lacks the focus.
+void Announce(QWidget* from, const QString& text);
+
+// Called with every announcement, for tests; an empty function stops the calls.
+void SetAnnouncementObserver(std::function<void(QWidget* from, const QString& text)> observer);
 
 }  // namespace pelmora

@@ -715,7 +715,7 @@ Verschiedene Integrationszeiten erhöhen die Präzision der Messungen.</translat
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="27"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
@@ -866,8 +866,8 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -882,42 +882,62 @@ Trotzdem fortfahren?</translation>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="51"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="52"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="55"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="99"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="100"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Cursor bei %1 nm, %2, %3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="29"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="30"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="32"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="33"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="45"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="46"/>
         <source>Error in wavelength values.</source>
         <translation>Fehlerhafte Wellenlängenwerte.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="115"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="62"/>
+        <source>Scan of %1 started, %2 to %3 nm</source>
+        <translation>Scan von %1 gestartet, %2 bis %3 nm</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="69"/>
+        <source>Scan of %1 stopped at %2 nm</source>
+        <translation>Scan von %1 bei %2 nm angehalten</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="103"/>
+        <source>Scan of %1 finished, %2 to %3 nm</source>
+        <translation>Scan von %1 beendet, %2 bis %3 nm</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="125"/>
         <source>DegC: </source>
         <translation>°C: </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="133"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="128"/>
+        <source>Target temperature reached, %1</source>
+        <translation>Solltemperatur erreicht, %1</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="146"/>
         <source>Not available for this experiment</source>
         <translation>In diesem Versuch nicht verfügbar</translation>
     </message>

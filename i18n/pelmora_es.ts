@@ -715,7 +715,7 @@ Puede elegir distintos tiempos de integración para mejorar la precisión de las
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="27"/>
         <source>Scan</source>
         <translation>Barrido</translation>
     </message>
@@ -866,8 +866,8 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -882,42 +882,62 @@ Are you sure you want to continue?</source>
         <translation>No se puede medir por encima del rango de la referencia.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="51"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="52"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="55"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="99"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="100"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Cursor en %1 nm, %2, %3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="29"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="30"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="32"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="33"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="45"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="46"/>
         <source>Error in wavelength values.</source>
         <translation>Error en las longitudes de onda.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="115"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="62"/>
+        <source>Scan of %1 started, %2 to %3 nm</source>
+        <translation>Barrido de %1 iniciado, de %2 a %3 nm</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="69"/>
+        <source>Scan of %1 stopped at %2 nm</source>
+        <translation>Barrido de %1 detenido en %2 nm</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="103"/>
+        <source>Scan of %1 finished, %2 to %3 nm</source>
+        <translation>Barrido de %1 terminado, de %2 a %3 nm</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="125"/>
         <source>DegC: </source>
         <translation>°C: </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="133"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="128"/>
+        <source>Target temperature reached, %1</source>
+        <translation>Temperatura objetivo alcanzada, %1</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="146"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>

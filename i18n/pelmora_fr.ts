@@ -715,7 +715,7 @@ Différents temps d&apos;intégration améliorent la précision des mesures.</tr
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="26"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="27"/>
         <source>Scan</source>
         <translation>Balayer</translation>
     </message>
@@ -866,8 +866,8 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
         <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="43"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="121"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -882,42 +882,62 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="51"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="52"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="55"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="99"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="100"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Curseur à %1 nm, %2, %3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="29"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="30"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="32"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="33"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="45"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="46"/>
         <source>Error in wavelength values.</source>
         <translation>Erreur dans les longueurs d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="115"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="62"/>
+        <source>Scan of %1 started, %2 to %3 nm</source>
+        <translation>Balayage de %1 commencé, de %2 à %3 nm</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="69"/>
+        <source>Scan of %1 stopped at %2 nm</source>
+        <translation>Balayage de %1 arrêté à %2 nm</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="103"/>
+        <source>Scan of %1 finished, %2 to %3 nm</source>
+        <translation>Balayage de %1 terminé, de %2 à %3 nm</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="125"/>
         <source>DegC: </source>
         <translation>°C : </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="133"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="128"/>
+        <source>Target temperature reached, %1</source>
+        <translation>Température de consigne atteinte, %1</translation>
+    </message>
+    <message>
+        <location filename="../screens/f07_measurement_scan.cpp" line="146"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>

@@ -266,6 +266,7 @@ void TFRMME::ConnectHandlers() {
     connect(RadioButtonM1, &QRadioButton::toggled, this, [this] { RadioButtonM1Change(); });
     connect(RadioButtonM2, &QRadioButton::toggled, this, [this] { RadioButtonM2Change(); });
     UpDown1->onClick = [this] { UpDown1Click(); };
+    UpDown1->StepOnUpDownKeysOf(EditC1);
     PaintBox1->onClick = [this](int x) { PaintBox1Click(x); };
     PaintBox1->onFirstPaint = [this] { DrawSpectrum(); };
 }

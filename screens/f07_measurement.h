@@ -165,6 +165,7 @@ private:
     int CheckedModeCode() const;
     void StoreSampleSpectrum(Slot slot);
     void FinishScan();
+    void AnnounceCursor();
     void StepTemperature();
 };
 

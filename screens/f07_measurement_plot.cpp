@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 
+#include "app/accessibility.h"
 #include "app/local_numbers.h"
 #include "model/plot_geometry.h"
 #include "screens/f07_measurement.h"
@@ -101,21 +102,33 @@ void TFRMME::DrawSpectrum() {
     PaintBox1->SwapImage(PlotBuffer);
 }
 
+// The focus stays on the control the student used, so the reading under the cursor is
+// announced with every move.
+void TFRMME::AnnounceCursor() {
+    Announce(PaintBox1, PaintBox1->accessibleDescription());
+}
+
 void TFRMME::PaintBox1Click(int x) {
     CursorIndex = ClickCursorIndex(x, PaintBox1->width(), RangeStart, RangeEnd);
     UpDown1->SetPosition(CursorIndex);
     DrawSpectrum();
+    AnnounceCursor();
 }
 
 void TFRMME::EditC1Exit() {
+    const int before = CursorIndex;
     CursorIndex = TypedCursorIndex(ReadTypedReal(EditC1->text()), RangeStart, RangeEnd);
     UpDown1->SetPosition(CursorIndex);
     DrawSpectrum();
+    // Leaving the edit unchanged moves nothing and says nothing.
+    if (CursorIndex != before)
+        AnnounceCursor();
 }
 
 void TFRMME::UpDown1Click() {
     CursorIndex = UpDown1->Position();
     DrawSpectrum();
+    AnnounceCursor();
 }
 
 void TFRMME::RadioButtonM1Change() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/accessibility.h"
 #include "app/common.h"
 #include "app/local_numbers.h"
 #include "model/instrument_controls.h"
@@ -61,11 +62,15 @@ void TFRMME::ButtonS1Click() {
         ButtonS1->setText(StopCaption());
         // The edits just made grey may have held the focus: Stop is at hand instead.
         ButtonS1->setFocus(Qt::OtherFocusReason);
+        Announce(ButtonS1, TFRMME::tr("Scan of %1 started, %2 to %3 nm")
+                               .arg(Label3->text(), LocalWhole(RangeStart), LocalWhole(RangeEnd)));
     } else if (caption == StopCaption()) {
         Scanning = false;
         DrawSpectrum();
         ButtonS1->setText(ClearCaption());
         ButtonS2->setEnabled(true);
+        Announce(ButtonS1, TFRMME::tr("Scan of %1 stopped at %2 nm")
+                               .arg(Label3->text(), LocalWhole(ScanPosition)));
     } else if (caption == ClearCaption()) {
         Enable({EditW1, EditW2, RadioGroup1, RadioGroup2}, true);
         Enable({EditC1, UpDown1, PaintBox1}, false);
@@ -92,9 +97,14 @@ void TFRMME::Timer1Timer() {
         StepTemperature();
     if (Scanning) {
         ScanPosition += ScanStep;
-        if (ScanPosition >= RangeEnd)
+        const bool finished = ScanPosition >= RangeEnd;
+        if (finished)
             FinishScan();
         DrawSpectrum();
+        if (finished)
+            Announce(ButtonS1,
+                     TFRMME::tr("Scan of %1 finished, %2 to %3 nm")
+                         .arg(Label3->text(), LocalWhole(RangeStart), LocalWhole(RangeEnd)));
     }
     Timer1->start();
 }
@@ -119,6 +129,9 @@ void TFRMME::StepTemperature() {
         ShapeT1->SetBrushColor(IndicatorGreen);
     }
     LabelT2->setText(TFRMME::tr("DegC: ") + LocalNumber(step.readout));
+    // The light turning green says the cell is ready; a student who cannot see it hears it.
+    if (step.reached)
+        Announce(LabelT2, TFRMME::tr("Target temperature reached, %1").arg(LabelT2->text()));
 }
 
 void TFRMME::EditT1Exit() {

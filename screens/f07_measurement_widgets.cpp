@@ -1,5 +1,6 @@
 #include "screens/f07_measurement_widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -41,6 +42,42 @@ UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
     RightArrow = makeArrow(Qt::RightArrow, "UpDown1Up");
     connect(LeftArrow, &QToolButton::clicked, this, [this] { StepDown(); });
     connect(RightArrow, &QToolButton::clicked, this, [this] { StepUp(); });
+    LeftArrow->installEventFilter(this);
+    RightArrow->installEventFilter(this);
+}
+
+void UpDownControl::StepOnUpDownKeysOf(QWidget* control) {
+    upDownOnly = control;
+    control->installEventFilter(this);
+}
+
+bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const bool horizontal = watched != upDownOnly;
+    switch (key->key()) {
+        case Qt::Key_Down:
+            StepDown();
+            return true;
+        case Qt::Key_Up:
+            StepUp();
+            return true;
+        case Qt::Key_Left:
+            if (!horizontal)
+                return false;
+            StepDown();
+            return true;
+        case Qt::Key_Right:
+            if (!horizontal)
+                return false;
+            StepUp();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void UpDownControl::resizeEvent(QResizeEvent* /*event*/) {

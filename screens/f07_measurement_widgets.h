@@ -28,7 +28,9 @@ private:
 
 // Two arrow buttons side by side: left steps the position down, right steps it up,
 // held within minimum..maximum; each step is reported through onClick. Setting the
-// position or the limits from code reports nothing.
+// position or the limits from code reports nothing. On either button the arrow keys
+// step too (left and down down, right and up up), as on a spin box, instead of moving
+// the focus; Tab still leaves.
 class UpDownControl : public QWidget {
 public:
     explicit UpDownControl(QWidget* parent);
@@ -44,14 +46,20 @@ public:
     void StepDown();
     void StepUp();
 
+    // `control` beside the arrows steps with the up and down keys as well (an edit
+    // keeps left and right for its text).
+    void StepOnUpDownKeysOf(QWidget* control);
+
     QToolButton* LeftArrow = nullptr;
     QToolButton* RightArrow = nullptr;
     std::function<void()> onClick;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* upDownOnly = nullptr;
     int minimum = 0;
     int maximum = 100;
     int position = 0;

@@ -384,16 +384,24 @@ void PreparationScreen::ButtonB1Click() {
 }
 
 void PreparationScreen::ButtonB2Click() {
-    StopDosing(WeighRate);
+    StopWeighing();
 }
 
 void PreparationScreen::ButtonB3Click() {
-    StopDosing(WeighRate);
+    StopWeighing();
     if (!WeightCheckPasses(SoluteWeight)) {
         RefusalBox(PreparationScreen::tr("You need more than 1.0 mg."), ButtonB1);
         return;
     }
     GoToStep(3, GroupBoxB, GroupBoxC);
+}
+
+// The balance settles when the solid stops: its reading is what the student weighed.
+void PreparationScreen::StopWeighing() {
+    const bool running = WeighRate > 0.0F;
+    StopDosing(WeighRate);
+    if (running)
+        Announce(LabelB1, LabelB1->text());
 }
 
 // --- Restart, Repeat, Return, Save and Return ---------------------------------------
@@ -447,7 +455,12 @@ void PreparationScreen::Timer1Timer() {
         Dose(*fill->level, *fill->rate, speed, LevelLimit, fill->readOut, VolumeReadOut);
     else
         TickOtherStep();
+    const QString seenBefore = Image1->accessibleDescription();
     DrawFlask();
+    // The student judges the level by eye: what the eye sees of it is announced as the
+    // liquid passes from one region of the flask into the next.
+    if (FillIn(PreparationStep) != nullptr && Image1->accessibleDescription() != seenBefore)
+        Announce(Image1, Image1->accessibleDescription());
     Timer1->start();
 }
 

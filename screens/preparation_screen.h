@@ -213,6 +213,7 @@ private:
     void ConnectSharedHandlers();
     const FillStep* FillIn(std::int32_t step) const;
     QComboBox* ChoiceIn(std::int32_t step) const;
+    void StopWeighing();
     void Dose(float& amount, float rate, float speed, float limit, QLabel* readOut,
               QString (*text)(float));
 
