@@ -277,48 +277,48 @@
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="97"/>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
+        <location filename="../screens/preparation_screen.cpp" line="108"/>
+        <location filename="../screens/preparation_screen.cpp" line="132"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="108"/>
+        <location filename="../screens/preparation_screen.cpp" line="119"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="126"/>
+        <location filename="../screens/preparation_screen.cpp" line="137"/>
         <source>Add solvent</source>
         <translation>Zugeben</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="147"/>
+        <location filename="../screens/preparation_screen.cpp" line="158"/>
         <source>Weight = %1</source>
         <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="151"/>
+        <location filename="../screens/preparation_screen.cpp" line="162"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="155"/>
+        <location filename="../screens/preparation_screen.cpp" line="166"/>
         <source>You need to select a flask size.</source>
         <translation>Bitte eine Kolbengröße wählen.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>You need to select a pipette volume.</source>
         <translation>Bitte ein Pipettenvolumen wählen.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="338"/>
+        <location filename="../screens/preparation_screen.cpp" line="352"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Es wird mehr als 1,0 ml benötigt.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="378"/>
+        <location filename="../screens/preparation_screen.cpp" line="393"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Es wird mehr als 1,0 mg benötigt.</translation>
     </message>
@@ -327,27 +327,27 @@
         <translation type="vanished">Volumen = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="165"/>
+        <location filename="../screens/preparation_screen.cpp" line="176"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Lösungen ansetzen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="181"/>
+        <location filename="../screens/preparation_screen.cpp" line="192"/>
         <source>Material</source>
         <translation>Substanz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="184"/>
+        <location filename="../screens/preparation_screen.cpp" line="195"/>
         <source>Select Flask Size</source>
         <translation>Kolbengröße wählen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="191"/>
+        <location filename="../screens/preparation_screen.cpp" line="202"/>
         <source>Weigh Solute (mg)</source>
         <translation>Einwaage (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="192"/>
+        <location filename="../screens/preparation_screen.cpp" line="203"/>
         <source>Add solute</source>
         <translation>Einwiegen</translation>
     </message>
@@ -356,27 +356,27 @@
         <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="208"/>
+        <location filename="../screens/preparation_screen.cpp" line="219"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="210"/>
+        <location filename="../screens/preparation_screen.cpp" line="221"/>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="212"/>
+        <location filename="../screens/preparation_screen.cpp" line="223"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="213"/>
+        <location filename="../screens/preparation_screen.cpp" line="224"/>
         <source>Save and Return</source>
         <translation>Speichern, zurück</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="296"/>
+        <location filename="../screens/preparation_screen.cpp" line="307"/>
         <source>Solution - </source>
         <translation>Lösung - </translation>
     </message>
@@ -573,22 +573,22 @@ Dateien gespeichert werden; „.csv“ öffnet jede Tabellenkalkulation. Messung
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="183"/>
+        <location filename="../screens/f05_export.cpp" line="198"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="183"/>
+        <location filename="../screens/f05_export.cpp" line="198"/>
         <source>Text file (*.txt)</source>
         <translation>Textdatei (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="182"/>
+        <location filename="../screens/f05_export.cpp" line="197"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="213"/>
+        <location filename="../screens/f05_export.cpp" line="228"/>
         <source>Report creation failed.</source>
         <translation>Bericht konnte nicht erstellt werden.</translation>
     </message>
@@ -714,7 +714,7 @@ Verschiedene Integrationszeiten erhöhen die Präzision der Messungen.</translat
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="229"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="27"/>
         <source>Scan</source>
         <translation>Scan</translation>
@@ -805,17 +805,17 @@ Min = 200,  Max = 800.</translation>
         <translation>Scan bis (nm)</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="238"/>
+        <location filename="../screens/f07_measurement.cpp" line="240"/>
         <source>Cursor down 0.5 nm</source>
         <translation>Cursor 0,5 nm zurück</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="239"/>
+        <location filename="../screens/f07_measurement.cpp" line="241"/>
         <source>Cursor up 0.5 nm</source>
         <translation>Cursor 0,5 nm vor</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="240"/>
+        <location filename="../screens/f07_measurement.cpp" line="242"/>
         <source>Spectrum plot</source>
         <translation>Spektrumdiagramm</translation>
     </message>
@@ -845,39 +845,39 @@ Min = 200,  Max = 800.</translation>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="193"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="197"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referenz nicht gemessen.<byte value="xd"/>
 Trotzdem fortfahren?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="208"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="218"/>
         <source>Reference / Toluene</source>
         <translation>Referenz / Toluol</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="214"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="224"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
 Trotzdem fortfahren?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="268"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="282"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="140"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="261"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="275"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="287"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
@@ -912,32 +912,32 @@ Trotzdem fortfahren?</translation>
         <translation>Fehlerhafte Wellenlängenwerte.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="62"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="65"/>
         <source>Scan of %1 started, %2 to %3 nm</source>
         <translation>Scan von %1 gestartet, %2 bis %3 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="69"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="72"/>
         <source>Scan of %1 stopped at %2 nm</source>
         <translation>Scan von %1 bei %2 nm angehalten</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="103"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="106"/>
         <source>Scan of %1 finished, %2 to %3 nm</source>
         <translation>Scan von %1 beendet, %2 bis %3 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="125"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="131"/>
         <source>DegC: </source>
         <translation>°C: </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="128"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
         <source>Target temperature reached, %1</source>
         <translation>Solltemperatur erreicht, %1</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="146"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="157"/>
         <source>Not available for this experiment</source>
         <translation>In diesem Versuch nicht verfügbar</translation>
     </message>
@@ -1339,19 +1339,19 @@ Die Schaltfläche Betreuung führt zum Anlegen der Sitzungsdateien, eine für je
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="342"/>
+        <location filename="../screens/f03_session.cpp" line="364"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültige Betreuer-Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="363"/>
+        <location filename="../screens/f03_session.cpp" line="385"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Die Sitzungsdateien sind nicht erreichbar: Der Sitzungsordner antwortet nicht oder ist nicht mehr der Netzwerkordner, der er war.<byte value="xd"/>
 Es wurde nichts geöffnet. Melden Sie sich wieder an, sobald der Ordner zurück ist, oder sagen Sie Ihrer Betreuung Bescheid.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="447"/>
+        <location filename="../screens/f03_session.cpp" line="471"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1360,7 +1360,7 @@ alle Messungen mit dieser Stammlösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="456"/>
+        <location filename="../screens/f03_session.cpp" line="480"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1369,28 +1369,28 @@ die Messung mit dieser Lösung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="465"/>
+        <location filename="../screens/f03_session.cpp" line="489"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Die Messungen werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="472"/>
+        <location filename="../screens/f03_session.cpp" line="496"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Alle Daten werden gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="480"/>
+        <location filename="../screens/f03_session.cpp" line="504"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Ihre Sitzung wird beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="494"/>
+        <location filename="../screens/f03_session.cpp" line="518"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Das Programm wird beendet.<byte value="xd"/>
@@ -1515,44 +1515,44 @@ Create the sessions with &quot;pelmora-admin create-sessions&quot; from a class 
 Legen Sie die Sitzungen mit „pelmora-admin create-sessions“ aus einer Klassenliste mit einer Spalte account an.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="211"/>
+        <location filename="../screens/f04_supervisor.cpp" line="210"/>
         <source>Invalid filename.</source>
         <translation>Ungültiger Dateiname.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="217"/>
+        <location filename="../screens/f04_supervisor.cpp" line="215"/>
         <source>Invalid value.</source>
         <translation>Ungültiger Wert.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="266"/>
+        <location filename="../screens/f04_supervisor.cpp" line="265"/>
         <source>The session %1 changed while you were asked.<byte value="xd"/>
 Its file was not replaced. Press Generate session file again to see it as it is now.</source>
         <translation>Die Sitzung %1 hat sich geändert, während Sie gefragt wurden.<byte value="xd"/>
 Ihre Datei wurde nicht ersetzt. Drücken Sie erneut auf Sitzungsdatei erzeugen, um sie im jetzigen Stand zu sehen.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="271"/>
+        <location filename="../screens/f04_supervisor.cpp" line="270"/>
         <source>Session file created.</source>
         <translation>Sitzungsdatei angelegt.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="272"/>
+        <location filename="../screens/f04_supervisor.cpp" line="271"/>
         <source>File creation failed.</source>
         <translation>Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="367"/>
+        <location filename="../screens/f04_supervisor.cpp" line="366"/>
         <source>Text record (*.txt)</source>
         <translation>Textprotokoll (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="368"/>
+        <location filename="../screens/f04_supervisor.cpp" line="367"/>
         <source>Save the text record where no student can read it: it holds the session&apos;s password and hidden percentages</source>
         <translation>Textprotokoll dort speichern, wo es keine Studierenden lesen können: Es enthält das Passwort und die verborgenen Prozentwerte der Sitzung</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="373"/>
+        <location filename="../screens/f04_supervisor.cpp" line="372"/>
         <source>The text record was not saved: %1 is in the sessions folder, which students can read, and the record holds the session&apos;s password and hidden percentages.<byte value="xd"/>
 Choose another folder.</source>
         <translation>Das Textprotokoll wurde nicht gespeichert: %1 liegt im Sitzungsordner, den Studierende lesen können, und das Protokoll enthält das Passwort und die verborgenen Prozentwerte der Sitzung.<byte value="xd"/>
@@ -1567,7 +1567,7 @@ Wählen Sie einen anderen Ordner.</translation>
         <translation type="vanished">dem Rechner „%1“</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="278"/>
+        <location filename="../screens/f04_supervisor.cpp" line="277"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1576,32 +1576,32 @@ Ihre Datei wurde nicht ersetzt.<byte value="xd"/>
 Bitten Sie die Studierenden, sich dort zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="293"/>
+        <location filename="../screens/f04_supervisor.cpp" line="292"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Eine Datei der Sitzung %1 existiert, ist aber als Sitzung nicht lesbar.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="302"/>
+        <location filename="../screens/f04_supervisor.cpp" line="301"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>Die Sitzung %1 existiert bereits, und darin wurde schon gearbeitet.<byte value="xd"/>
 Beim Ersetzen geht diese Arbeit verloren.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="306"/>
+        <location filename="../screens/f04_supervisor.cpp" line="305"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>Die Sitzung %1 existiert bereits; darin wurde noch nicht gearbeitet.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="311"/>
+        <location filename="../screens/f04_supervisor.cpp" line="310"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 Ersetzen?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="357"/>
-        <location filename="../screens/f04_supervisor.cpp" line="380"/>
+        <location filename="../screens/f04_supervisor.cpp" line="356"/>
+        <location filename="../screens/f04_supervisor.cpp" line="379"/>
         <source>Text record creation failed.</source>
         <translation>Textprotokoll konnte nicht erstellt werden.</translation>
     </message>

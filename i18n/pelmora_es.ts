@@ -277,48 +277,48 @@
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="97"/>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
+        <location filename="../screens/preparation_screen.cpp" line="108"/>
+        <location filename="../screens/preparation_screen.cpp" line="132"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="108"/>
+        <location filename="../screens/preparation_screen.cpp" line="119"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="126"/>
+        <location filename="../screens/preparation_screen.cpp" line="137"/>
         <source>Add solvent</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="147"/>
+        <location filename="../screens/preparation_screen.cpp" line="158"/>
         <source>Weight = %1</source>
         <translation>Masa = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="151"/>
+        <location filename="../screens/preparation_screen.cpp" line="162"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="155"/>
+        <location filename="../screens/preparation_screen.cpp" line="166"/>
         <source>You need to select a flask size.</source>
         <translation>Debe elegir un tamaño de matraz.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>You need to select a pipette volume.</source>
         <translation>Debe elegir un volumen de pipeta.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="338"/>
+        <location filename="../screens/preparation_screen.cpp" line="352"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Se necesita más de 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="378"/>
+        <location filename="../screens/preparation_screen.cpp" line="393"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Se necesita más de 1,0 mg.</translation>
     </message>
@@ -327,27 +327,27 @@
         <translation type="vanished">Volumen = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="165"/>
+        <location filename="../screens/preparation_screen.cpp" line="176"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="181"/>
+        <location filename="../screens/preparation_screen.cpp" line="192"/>
         <source>Material</source>
         <translation>Sustancia</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="184"/>
+        <location filename="../screens/preparation_screen.cpp" line="195"/>
         <source>Select Flask Size</source>
         <translation>Elegir tamaño de matraz</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="191"/>
+        <location filename="../screens/preparation_screen.cpp" line="202"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="192"/>
+        <location filename="../screens/preparation_screen.cpp" line="203"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
@@ -356,27 +356,27 @@
         <translation type="vanished">Masa = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="208"/>
+        <location filename="../screens/preparation_screen.cpp" line="219"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="210"/>
+        <location filename="../screens/preparation_screen.cpp" line="221"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="212"/>
+        <location filename="../screens/preparation_screen.cpp" line="223"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="213"/>
+        <location filename="../screens/preparation_screen.cpp" line="224"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="296"/>
+        <location filename="../screens/preparation_screen.cpp" line="307"/>
         <source>Solution - </source>
         <translation>Disolución - </translation>
     </message>
@@ -573,22 +573,22 @@ los &quot;.csv&quot; se abren en una hoja de cálculo. Marque las medidas y puls
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="183"/>
+        <location filename="../screens/f05_export.cpp" line="198"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="183"/>
+        <location filename="../screens/f05_export.cpp" line="198"/>
         <source>Text file (*.txt)</source>
         <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="182"/>
+        <location filename="../screens/f05_export.cpp" line="197"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="213"/>
+        <location filename="../screens/f05_export.cpp" line="228"/>
         <source>Report creation failed.</source>
         <translation>Error al crear el informe.</translation>
     </message>
@@ -714,7 +714,7 @@ Puede elegir distintos tiempos de integración para mejorar la precisión de las
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="229"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="27"/>
         <source>Scan</source>
         <translation>Barrido</translation>
@@ -805,17 +805,17 @@ Mín = 200,  Máx = 800.</translation>
         <translation>Barrido hasta (nm)</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="238"/>
+        <location filename="../screens/f07_measurement.cpp" line="240"/>
         <source>Cursor down 0.5 nm</source>
         <translation>Bajar cursor 0,5 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="239"/>
+        <location filename="../screens/f07_measurement.cpp" line="241"/>
         <source>Cursor up 0.5 nm</source>
         <translation>Subir cursor 0,5 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="240"/>
+        <location filename="../screens/f07_measurement.cpp" line="242"/>
         <source>Spectrum plot</source>
         <translation>Gráfico del espectro</translation>
     </message>
@@ -845,39 +845,39 @@ Mín = 200,  Máx = 800.</translation>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="193"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="197"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referencia no medida.<byte value="xd"/>
 ¿Seguro que desea continuar?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="208"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="218"/>
         <source>Reference / Toluene</source>
         <translation>Referencia / Tolueno</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="214"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="224"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Una o más lámparas están apagadas.<byte value="xd"/>
 ¿Seguro que desea continuar?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="268"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="282"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="140"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="261"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>No se puede medir por debajo del rango de la referencia.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="275"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="287"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>No se puede medir por encima del rango de la referencia.</translation>
     </message>
@@ -912,32 +912,32 @@ Are you sure you want to continue?</source>
         <translation>Error en las longitudes de onda.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="62"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="65"/>
         <source>Scan of %1 started, %2 to %3 nm</source>
         <translation>Barrido de %1 iniciado, de %2 a %3 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="69"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="72"/>
         <source>Scan of %1 stopped at %2 nm</source>
         <translation>Barrido de %1 detenido en %2 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="103"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="106"/>
         <source>Scan of %1 finished, %2 to %3 nm</source>
         <translation>Barrido de %1 terminado, de %2 a %3 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="125"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="131"/>
         <source>DegC: </source>
         <translation>°C: </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="128"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
         <source>Target temperature reached, %1</source>
         <translation>Temperatura objetivo alcanzada, %1</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="146"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="157"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>
@@ -1339,19 +1339,19 @@ Acceso supervisor lleva a la creación de archivos de sesión, uno por estudiant
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="342"/>
+        <location filename="../screens/f03_session.cpp" line="364"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de supervisor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="363"/>
+        <location filename="../screens/f03_session.cpp" line="385"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>No se puede acceder a los archivos de sesión: la carpeta de sesiones no responde o ya no es la carpeta de red que era.<byte value="xd"/>
 No se ha abierto nada. Vuelva a iniciar sesión cuando la carpeta esté disponible, o avise a su supervisor.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="447"/>
+        <location filename="../screens/f03_session.cpp" line="471"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1360,7 +1360,7 @@ todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="456"/>
+        <location filename="../screens/f03_session.cpp" line="480"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1369,28 +1369,28 @@ toda medida hecha con la disolución.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="465"/>
+        <location filename="../screens/f03_session.cpp" line="489"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará las medidas.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="472"/>
+        <location filename="../screens/f03_session.cpp" line="496"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto borrará todos los datos.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="480"/>
+        <location filename="../screens/f03_session.cpp" line="504"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto terminará su sesión.<byte value="xd"/>
 ¿Está seguro?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="494"/>
+        <location filename="../screens/f03_session.cpp" line="518"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Esto cerrará el programa.<byte value="xd"/>
@@ -1515,44 +1515,44 @@ Create the sessions with &quot;pelmora-admin create-sessions&quot; from a class 
 Cree las sesiones con &quot;pelmora-admin create-sessions&quot; a partir de una lista de clase con una columna account.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="211"/>
+        <location filename="../screens/f04_supervisor.cpp" line="210"/>
         <source>Invalid filename.</source>
         <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="217"/>
+        <location filename="../screens/f04_supervisor.cpp" line="215"/>
         <source>Invalid value.</source>
         <translation>Valor no válido.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="266"/>
+        <location filename="../screens/f04_supervisor.cpp" line="265"/>
         <source>The session %1 changed while you were asked.<byte value="xd"/>
 Its file was not replaced. Press Generate session file again to see it as it is now.</source>
         <translation>La sesión %1 cambió mientras se le preguntaba.<byte value="xd"/>
 Su archivo no se ha sustituido. Pulse de nuevo Generar archivo de sesión para verla tal como está ahora.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="271"/>
+        <location filename="../screens/f04_supervisor.cpp" line="270"/>
         <source>Session file created.</source>
         <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="272"/>
+        <location filename="../screens/f04_supervisor.cpp" line="271"/>
         <source>File creation failed.</source>
         <translation>Error al crear el archivo.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="367"/>
+        <location filename="../screens/f04_supervisor.cpp" line="366"/>
         <source>Text record (*.txt)</source>
         <translation>Registro de texto (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="368"/>
+        <location filename="../screens/f04_supervisor.cpp" line="367"/>
         <source>Save the text record where no student can read it: it holds the session&apos;s password and hidden percentages</source>
         <translation>Guarde el registro de texto donde ningún estudiante pueda leerlo: contiene la contraseña y los porcentajes ocultos de la sesión</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="373"/>
+        <location filename="../screens/f04_supervisor.cpp" line="372"/>
         <source>The text record was not saved: %1 is in the sessions folder, which students can read, and the record holds the session&apos;s password and hidden percentages.<byte value="xd"/>
 Choose another folder.</source>
         <translation>No se ha guardado el registro de texto: %1 está en la carpeta de sesiones, que los estudiantes pueden leer, y el registro contiene la contraseña y los porcentajes ocultos de la sesión.<byte value="xd"/>
@@ -1567,7 +1567,7 @@ Elija otra carpeta.</translation>
         <translation type="vanished">el ordenador &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="278"/>
+        <location filename="../screens/f04_supervisor.cpp" line="277"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1576,32 +1576,32 @@ Su archivo no se ha sustituido.<byte value="xd"/>
 Pida al estudiante que antes cierre allí la sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="293"/>
+        <location filename="../screens/f04_supervisor.cpp" line="292"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Existe un archivo de la sesión %1, pero no se puede leer como sesión.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="302"/>
+        <location filename="../screens/f04_supervisor.cpp" line="301"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La sesión %1 ya existe y su estudiante ha trabajado en ella.<byte value="xd"/>
 Si se sustituye, se borrará ese trabajo.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="306"/>
+        <location filename="../screens/f04_supervisor.cpp" line="305"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La sesión %1 ya existe; aún no se ha trabajado en ella.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="311"/>
+        <location filename="../screens/f04_supervisor.cpp" line="310"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 ¿Sustituirla?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="357"/>
-        <location filename="../screens/f04_supervisor.cpp" line="380"/>
+        <location filename="../screens/f04_supervisor.cpp" line="356"/>
+        <location filename="../screens/f04_supervisor.cpp" line="379"/>
         <source>Text record creation failed.</source>
         <translation>Error al crear el registro de texto.</translation>
     </message>

@@ -277,48 +277,48 @@
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="97"/>
-        <location filename="../screens/preparation_screen.cpp" line="121"/>
+        <location filename="../screens/preparation_screen.cpp" line="108"/>
+        <location filename="../screens/preparation_screen.cpp" line="132"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="108"/>
+        <location filename="../screens/preparation_screen.cpp" line="119"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="126"/>
+        <location filename="../screens/preparation_screen.cpp" line="137"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="147"/>
+        <location filename="../screens/preparation_screen.cpp" line="158"/>
         <source>Weight = %1</source>
         <translation>Masse = %1</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="151"/>
+        <location filename="../screens/preparation_screen.cpp" line="162"/>
         <source>Volume = %1 %</source>
         <translation>Volume = %1 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="155"/>
+        <location filename="../screens/preparation_screen.cpp" line="166"/>
         <source>You need to select a flask size.</source>
         <translation>Choisissez une taille de fiole.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="159"/>
+        <location filename="../screens/preparation_screen.cpp" line="170"/>
         <source>You need to select a pipette volume.</source>
         <translation>Choisissez un volume de pipette.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="338"/>
+        <location filename="../screens/preparation_screen.cpp" line="352"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Il faut plus de 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="378"/>
+        <location filename="../screens/preparation_screen.cpp" line="393"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Il faut plus de 1,0 mg.</translation>
     </message>
@@ -327,27 +327,27 @@
         <translation type="vanished">Volume = 0.00 %</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="165"/>
+        <location filename="../screens/preparation_screen.cpp" line="176"/>
         <source>Quarv - Pelmora - Solutions Preparation</source>
         <translation>Quarv - Pelmora - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="181"/>
+        <location filename="../screens/preparation_screen.cpp" line="192"/>
         <source>Material</source>
         <translation>Produit</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="184"/>
+        <location filename="../screens/preparation_screen.cpp" line="195"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="191"/>
+        <location filename="../screens/preparation_screen.cpp" line="202"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesée du soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="192"/>
+        <location filename="../screens/preparation_screen.cpp" line="203"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
@@ -356,27 +356,27 @@
         <translation type="vanished">Masse = 0.00</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="208"/>
+        <location filename="../screens/preparation_screen.cpp" line="219"/>
         <source>Restart</source>
         <translation>Relancer</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="210"/>
+        <location filename="../screens/preparation_screen.cpp" line="221"/>
         <source>Repeat</source>
         <translation>Répéter</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="212"/>
+        <location filename="../screens/preparation_screen.cpp" line="223"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="213"/>
+        <location filename="../screens/preparation_screen.cpp" line="224"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../screens/preparation_screen.cpp" line="296"/>
+        <location filename="../screens/preparation_screen.cpp" line="307"/>
         <source>Solution - </source>
         <translation>Solution - </translation>
     </message>
@@ -573,22 +573,22 @@ peuvent être enregistrés ; les « .csv » s&apos;ouvrent dans un tableur. Coch
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="183"/>
+        <location filename="../screens/f05_export.cpp" line="198"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tableur / fichier CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="183"/>
+        <location filename="../screens/f05_export.cpp" line="198"/>
         <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="182"/>
+        <location filename="../screens/f05_export.cpp" line="197"/>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../screens/f05_export.cpp" line="213"/>
+        <location filename="../screens/f05_export.cpp" line="228"/>
         <source>Report creation failed.</source>
         <translation>Échec de la création du rapport.</translation>
     </message>
@@ -714,7 +714,7 @@ Différents temps d&apos;intégration améliorent la précision des mesures.</tr
     </message>
     <message>
         <location filename="../screens/f07_measurement.cpp" line="179"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="219"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="229"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="27"/>
         <source>Scan</source>
         <translation>Balayer</translation>
@@ -805,17 +805,17 @@ Min = 200,  Max = 800.</translation>
         <translation>Balayer à (nm)</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="238"/>
+        <location filename="../screens/f07_measurement.cpp" line="240"/>
         <source>Cursor down 0.5 nm</source>
         <translation>Curseur -0,5 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="239"/>
+        <location filename="../screens/f07_measurement.cpp" line="241"/>
         <source>Cursor up 0.5 nm</source>
         <translation>Curseur +0,5 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement.cpp" line="240"/>
+        <location filename="../screens/f07_measurement.cpp" line="242"/>
         <source>Spectrum plot</source>
         <translation>Tracé du spectre</translation>
     </message>
@@ -845,39 +845,39 @@ Min = 200,  Max = 800.</translation>
         <translation>Copolymer-3</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="193"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="197"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Référence non mesurée.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="208"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="218"/>
         <source>Reference / Toluene</source>
         <translation>Référence / Toluène</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="214"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="224"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Une ou plusieurs lampes sont éteintes.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="256"/>
-        <location filename="../screens/f07_measurement_panels.cpp" line="270"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="268"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="282"/>
         <location filename="../screens/f07_measurement_scan.cpp" line="44"/>
-        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="140"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="261"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="273"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Mesure impossible sous la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_panels.cpp" line="275"/>
+        <location filename="../screens/f07_measurement_panels.cpp" line="287"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
@@ -912,32 +912,32 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Erreur dans les longueurs d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="62"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="65"/>
         <source>Scan of %1 started, %2 to %3 nm</source>
         <translation>Balayage de %1 commencé, de %2 à %3 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="69"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="72"/>
         <source>Scan of %1 stopped at %2 nm</source>
         <translation>Balayage de %1 arrêté à %2 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="103"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="106"/>
         <source>Scan of %1 finished, %2 to %3 nm</source>
         <translation>Balayage de %1 terminé, de %2 à %3 nm</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="125"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="131"/>
         <source>DegC: </source>
         <translation>°C : </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="128"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="134"/>
         <source>Target temperature reached, %1</source>
         <translation>Température de consigne atteinte, %1</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_scan.cpp" line="146"/>
+        <location filename="../screens/f07_measurement_scan.cpp" line="157"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>
@@ -1339,19 +1339,19 @@ Accès encadrant mène à la création des fichiers de session, un par étudiant
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="342"/>
+        <location filename="../screens/f03_session.cpp" line="364"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Connexion encadrant invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="363"/>
+        <location filename="../screens/f03_session.cpp" line="385"/>
         <source>The session files cannot be reached: the sessions folder does not answer, or it is not the network folder it was.<byte value="xd"/>
 Nothing was opened. Log in again once the folder is back, or tell your supervisor.</source>
         <translation>Les fichiers de session sont inaccessibles : le dossier des sessions ne répond pas, ou ce n&apos;est plus le dossier réseau d&apos;avant.<byte value="xd"/>
 Rien n&apos;a été ouvert. Reconnectez-vous quand le dossier sera de retour, ou prévenez votre encadrant.</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="447"/>
+        <location filename="../screens/f03_session.cpp" line="471"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1360,7 +1360,7 @@ les mesures faites avec cette solution mère.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="456"/>
+        <location filename="../screens/f03_session.cpp" line="480"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1369,28 +1369,28 @@ mesure faite avec cette solution.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="465"/>
+        <location filename="../screens/f03_session.cpp" line="489"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures seront supprimées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="472"/>
+        <location filename="../screens/f03_session.cpp" line="496"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données seront effacées.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="480"/>
+        <location filename="../screens/f03_session.cpp" line="504"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
 Êtes-vous sûr ?</translation>
     </message>
     <message>
-        <location filename="../screens/f03_session.cpp" line="494"/>
+        <location filename="../screens/f03_session.cpp" line="518"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>
@@ -1515,44 +1515,44 @@ Create the sessions with &quot;pelmora-admin create-sessions&quot; from a class 
 Créez les sessions avec « pelmora-admin create-sessions » à partir d&apos;une liste de classe comportant une colonne account.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="211"/>
+        <location filename="../screens/f04_supervisor.cpp" line="210"/>
         <source>Invalid filename.</source>
         <translation>Nom de fichier invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="217"/>
+        <location filename="../screens/f04_supervisor.cpp" line="215"/>
         <source>Invalid value.</source>
         <translation>Valeur invalide.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="266"/>
+        <location filename="../screens/f04_supervisor.cpp" line="265"/>
         <source>The session %1 changed while you were asked.<byte value="xd"/>
 Its file was not replaced. Press Generate session file again to see it as it is now.</source>
         <translation>La session %1 a changé pendant la question.<byte value="xd"/>
 Son fichier n&apos;a pas été remplacé. Appuyez de nouveau sur Créer fichier de session pour la voir telle qu&apos;elle est.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="271"/>
+        <location filename="../screens/f04_supervisor.cpp" line="270"/>
         <source>Session file created.</source>
         <translation>Fichier de session créé.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="272"/>
+        <location filename="../screens/f04_supervisor.cpp" line="271"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="367"/>
+        <location filename="../screens/f04_supervisor.cpp" line="366"/>
         <source>Text record (*.txt)</source>
         <translation>Relevé texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="368"/>
+        <location filename="../screens/f04_supervisor.cpp" line="367"/>
         <source>Save the text record where no student can read it: it holds the session&apos;s password and hidden percentages</source>
         <translation>Enregistrez le relevé texte là où aucun étudiant ne peut le lire : il contient le mot de passe et les pourcentages cachés de la session</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="373"/>
+        <location filename="../screens/f04_supervisor.cpp" line="372"/>
         <source>The text record was not saved: %1 is in the sessions folder, which students can read, and the record holds the session&apos;s password and hidden percentages.<byte value="xd"/>
 Choose another folder.</source>
         <translation>Le relevé texte n&apos;a pas été enregistré : %1 se trouve dans le dossier des sessions, que les étudiants peuvent lire, et le relevé contient le mot de passe et les pourcentages cachés de la session.<byte value="xd"/>
@@ -1567,7 +1567,7 @@ Choisissez un autre dossier.</translation>
         <translation type="vanished">l&apos;ordinateur « %1 »</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="278"/>
+        <location filename="../screens/f04_supervisor.cpp" line="277"/>
         <source>The session %1 is open on %2.<byte value="xd"/>
 Its file was not replaced.<byte value="xd"/>
 Ask the student to Log Out there first.</source>
@@ -1576,32 +1576,32 @@ Son fichier n&apos;a pas été remplacé.<byte value="xd"/>
 Demandez à l&apos;étudiant de s&apos;y déconnecter d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="293"/>
+        <location filename="../screens/f04_supervisor.cpp" line="292"/>
         <source>A file of the session %1 exists but cannot be read as a session.</source>
         <translation>Un fichier de la session %1 existe mais ne peut pas être lu comme session.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="302"/>
+        <location filename="../screens/f04_supervisor.cpp" line="301"/>
         <source>The session %1 already exists, and its student has done work in it.<byte value="xd"/>
 Replacing it erases that work.</source>
         <translation>La session %1 existe déjà et l&apos;étudiant y a déjà travaillé.<byte value="xd"/>
 La remplacer efface ce travail.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="306"/>
+        <location filename="../screens/f04_supervisor.cpp" line="305"/>
         <source>The session %1 already exists; no work has been done in it yet.</source>
         <translation>La session %1 existe déjà ; aucun travail n&apos;y a encore été fait.</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="311"/>
+        <location filename="../screens/f04_supervisor.cpp" line="310"/>
         <source><byte value="xd"/>
 Replace it?</source>
         <translation><byte value="xd"/>
 La remplacer ?</translation>
     </message>
     <message>
-        <location filename="../screens/f04_supervisor.cpp" line="357"/>
-        <location filename="../screens/f04_supervisor.cpp" line="380"/>
+        <location filename="../screens/f04_supervisor.cpp" line="356"/>
+        <location filename="../screens/f04_supervisor.cpp" line="379"/>
         <source>Text record creation failed.</source>
         <translation>Échec de la création du relevé texte.</translation>
     </message>

@@ -3,6 +3,8 @@ listener on a private desktop records the events, and each announcement the scre
 made must have arrived as a notification appearing, with the announcement as its
 name, in the order made. Among them: the weighed mass, the level in words while
 filling, the start and end of each scan, and three cursor steps with the absorbance.
+And a login by keys: what is typed into the reference edit reaches the listener as
+text, what is typed into the password edit never does.
 
 usage: announcement_events.py PROBE   (exit 77 where the desktop's tools are missing)
 """
@@ -50,12 +52,18 @@ class Listener:
         except Exception as error:  # a source gone meanwhile: nothing to read
             print("event not read:", error)
 
+    def close(self):
+        """Stops listening, so that a listener made after it hears alone."""
+        self._listener.deregister("object:state-changed:showing")
+        self._listener.deregister("object:text-changed:insert")
+        self.heard.close()
+
     def text_inserted_into(self, control_name):
         """The texts inserted into the control of this accessible name, in order."""
         return [text for name, _, text in self.text_inserted if name == control_name]
 
 
-def watch(desktop, probe, text_changes=False):
+def watch(desktop, probe, text_changes=False, test="Probe.TheStudentPathByKeys"):
     os.environ.update(desktop.env)
     import gi
     gi.require_version("Atspi", "2.0")
@@ -65,7 +73,7 @@ def watch(desktop, probe, text_changes=False):
     listener = Listener(Atspi, heard, text_changes)
     env = dict(desktop.env, PELMORA_PACE_MS=str(PACE_MS), PELMORA_HEARD_FILE=heard)
     output = open(os.path.join(desktop.dir, "probe.out"), "w+")
-    process = subprocess.Popen([probe, "--gtest_filter=Probe.TheStudentPathByKeys"], env=env, stdout=output, stderr=subprocess.STDOUT)
+    process = subprocess.Popen([probe, "--gtest_filter=" + test], env=env, stdout=output, stderr=subprocess.STDOUT)
     loop = GLib.MainLoop()
 
     def probe_done():
@@ -111,6 +119,25 @@ def check(announced, received):
     return failures
 
 
+def check_login(listener):
+    """The reference typed arrives as inserted text (so the listener does hear typing);
+    the password's characters arrive from no control, as no text of a password edit."""
+    failures = []
+    typed = "".join(listener.text_inserted_into("Session reference:"))
+    if "KEYS1" not in typed:  # the validator's capitals come as the edit's whole text
+        failures.append("the reference edit's insertions were %r, without 'KEYS1'" % typed)
+    from_password = [(name, text) for name, role, text in listener.text_inserted
+                     if role == "password text"]
+    if from_password:
+        failures.append("the password edit sent text: %s" % from_password)
+    everything = "".join(text for _, _, text in listener.text_inserted)
+    for secret in ("Tulip7", "Tulip", "ulip7"):
+        if secret in everything:
+            failures.append("the password's characters reached the listener: %r" % everything)
+            break
+    return failures
+
+
 def main():
     probe = sys.argv[1]
     missing = desktop_session.missing_tools(orca=False)
@@ -122,9 +149,12 @@ def main():
     if missing:
         print("skipped, missing:", ", ".join(missing))
         return desktop_session.SKIP
+    # One desktop for both: the accessibility library joins one bus a process.
     with desktop_session.DesktopSession() as desktop:
+        _, login = watch(desktop, probe, text_changes=True, test="Probe.ALoginByKeys")
+        login.close()
         announced, listener = watch(desktop, probe)
-    failures = check(announced, listener.notifications)
+    failures = check_login(login) + check(announced, listener.notifications)
     for failure in failures:
         print("FAIL:", failure)
     if not failures:

@@ -170,6 +170,19 @@ TEST_F(Probe, TheStudentPathByKeys) {
     EXPECT_EQ(dialogs.all, QStringList());
 }
 
+// A login by keys, for what the password edit gives away: nothing.
+TEST_F(Probe, ALoginByKeys) {
+    WriteRecordFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"),
+                    *NewSession("KEYS1", "Tulip7", "Kim"));
+    FreshStart();
+    TFRMSC& sc = *FRMSC;
+    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA1, QStringLiteral("keys1")));
+    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA2, QStringLiteral("Tulip7")));
+    ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonA2));
+    ASSERT_TRUE(LoggedIn);
+    WaitUntilQuiet(PaceMs());
+}
+
 // A shorter path for a screen reader, which needs time for every event: Acenaphthene's
 // stock weighed and filled to the mark, then AMMP's reference scanned (its solution is
 // prepared already) and the cursor stepped three times.
