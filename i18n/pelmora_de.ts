@@ -118,7 +118,7 @@
         <translation>Hinweise</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="91"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>seit %n Minute oder länger offen und unverändert</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="93"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="92"/>
         <source>open on two computers</source>
         <translation>auf zwei Computern offen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="95"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="94"/>
         <source>lock left behind by %1</source>
         <translation>Sperre von %1 zurückgelassen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="114"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="113"/>
         <source>closed</source>
         <translation>geschlossen</translation>
     </message>
@@ -514,67 +514,67 @@ Pelmora weiß nicht, wo die Sitzungsdateien liegen, und wird jetzt beendet. Bitt
         <translation>Zubereitungen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="109"/>
+        <location filename="../app/class_window/student_pane.cpp" line="110"/>
         <source>S&amp;pectrum:</source>
         <translation>Spe&amp;ktrum:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="111"/>
+        <location filename="../app/class_window/student_pane.cpp" line="112"/>
         <source>Spectrum</source>
         <translation>Spektrum</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="112"/>
+        <location filename="../app/class_window/student_pane.cpp" line="113"/>
         <source>S&amp;how:</source>
         <translation>An&amp;zeigen:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="114"/>
+        <location filename="../app/class_window/student_pane.cpp" line="115"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="128"/>
+        <location filename="../app/class_window/student_pane.cpp" line="129"/>
         <source>Spectrum plot</source>
         <translation>Spektrumdiagramm</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="163"/>
+        <location filename="../app/class_window/student_pane.cpp" line="164"/>
         <source>No session chosen</source>
         <translation>Keine Sitzung gewählt</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="164"/>
+        <location filename="../app/class_window/student_pane.cpp" line="165"/>
         <source>Choose a row of the class to see that student&apos;s work.</source>
         <translation>Wählen Sie eine Zeile der Klasse, um die Arbeit dieser Sitzung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="179"/>
+        <location filename="../app/class_window/student_pane.cpp" line="180"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="183"/>
+        <location filename="../app/class_window/student_pane.cpp" line="184"/>
         <source>No solution prepared yet.</source>
         <translation>Noch keine Lösung angesetzt.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="220"/>
+        <location filename="../app/class_window/student_pane.cpp" line="221"/>
         <source>stock</source>
         <translation>Stammlösung</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="262"/>
+        <location filename="../app/class_window/student_pane.cpp" line="263"/>
         <source>No spectrum measured yet</source>
         <translation>Noch kein Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="287"/>
+        <location filename="../app/class_window/student_pane.cpp" line="288"/>
         <source>%1 from %2 to %3 nm, highest %4, saturated</source>
         <translation>%1 von %2 bis %3 nm, höchster Wert %4, gesättigt</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="288"/>
+        <location filename="../app/class_window/student_pane.cpp" line="289"/>
         <source>%1 from %2 to %3 nm, highest %4</source>
         <translation>%1 von %2 bis %3 nm, höchster Wert %4</translation>
     </message>

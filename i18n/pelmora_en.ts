@@ -4,7 +4,7 @@
 <context>
     <name>pelmora::ClassTableModel</name>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="91"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>open and unchanged for %n minute or more</numerusform>

@@ -118,7 +118,7 @@
         <translation>Avisos</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="91"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>abierta y sin cambios desde hace %n minuto o más</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="93"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="92"/>
         <source>open on two computers</source>
         <translation>abierta en dos ordenadores</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="95"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="94"/>
         <source>lock left behind by %1</source>
         <translation>bloqueo abandonado por %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="114"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="113"/>
         <source>closed</source>
         <translation>cerrada</translation>
     </message>
@@ -514,67 +514,67 @@ Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la pe
         <translation>Preparaciones</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="109"/>
+        <location filename="../app/class_window/student_pane.cpp" line="110"/>
         <source>S&amp;pectrum:</source>
         <translation>Es&amp;pectro:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="111"/>
+        <location filename="../app/class_window/student_pane.cpp" line="112"/>
         <source>Spectrum</source>
         <translation>Espectro</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="112"/>
+        <location filename="../app/class_window/student_pane.cpp" line="113"/>
         <source>S&amp;how:</source>
         <translation>&amp;Mostrar:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="114"/>
+        <location filename="../app/class_window/student_pane.cpp" line="115"/>
         <source>Show</source>
         <translation>Mostrar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="128"/>
+        <location filename="../app/class_window/student_pane.cpp" line="129"/>
         <source>Spectrum plot</source>
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="163"/>
+        <location filename="../app/class_window/student_pane.cpp" line="164"/>
         <source>No session chosen</source>
         <translation>Ninguna sesión elegida</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="164"/>
+        <location filename="../app/class_window/student_pane.cpp" line="165"/>
         <source>Choose a row of the class to see that student&apos;s work.</source>
         <translation>Elija una fila de la clase para ver el trabajo del estudiante.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="179"/>
+        <location filename="../app/class_window/student_pane.cpp" line="180"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="183"/>
+        <location filename="../app/class_window/student_pane.cpp" line="184"/>
         <source>No solution prepared yet.</source>
         <translation>Aún no se ha preparado ninguna disolución.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="220"/>
+        <location filename="../app/class_window/student_pane.cpp" line="221"/>
         <source>stock</source>
         <translation>disolución madre</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="262"/>
+        <location filename="../app/class_window/student_pane.cpp" line="263"/>
         <source>No spectrum measured yet</source>
         <translation>Aún no se ha medido ningún espectro</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="287"/>
+        <location filename="../app/class_window/student_pane.cpp" line="288"/>
         <source>%1 from %2 to %3 nm, highest %4, saturated</source>
         <translation>%1 de %2 a %3 nm, máximo %4, saturado</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="288"/>
+        <location filename="../app/class_window/student_pane.cpp" line="289"/>
         <source>%1 from %2 to %3 nm, highest %4</source>
         <translation>%1 de %2 a %3 nm, máximo %4</translation>
     </message>

@@ -118,7 +118,7 @@
         <translation>Signalements</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="91"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>ouverte et inchangée depuis %n minute ou plus</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="93"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="92"/>
         <source>open on two computers</source>
         <translation>ouverte sur deux ordinateurs</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="95"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="94"/>
         <source>lock left behind by %1</source>
         <translation>verrou laissé par %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="114"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="113"/>
         <source>closed</source>
         <translation>fermée</translation>
     </message>
@@ -514,67 +514,67 @@ Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Préven
         <translation>Préparations</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="109"/>
+        <location filename="../app/class_window/student_pane.cpp" line="110"/>
         <source>S&amp;pectrum:</source>
         <translation>S&amp;pectre :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="111"/>
+        <location filename="../app/class_window/student_pane.cpp" line="112"/>
         <source>Spectrum</source>
         <translation>Spectre</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="112"/>
+        <location filename="../app/class_window/student_pane.cpp" line="113"/>
         <source>S&amp;how:</source>
         <translation>Affic&amp;her :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="114"/>
+        <location filename="../app/class_window/student_pane.cpp" line="115"/>
         <source>Show</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="128"/>
+        <location filename="../app/class_window/student_pane.cpp" line="129"/>
         <source>Spectrum plot</source>
         <translation>Tracé du spectre</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="163"/>
+        <location filename="../app/class_window/student_pane.cpp" line="164"/>
         <source>No session chosen</source>
         <translation>Aucune session choisie</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="164"/>
+        <location filename="../app/class_window/student_pane.cpp" line="165"/>
         <source>Choose a row of the class to see that student&apos;s work.</source>
         <translation>Choisissez une ligne de la classe pour voir le travail de l&apos;étudiant.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="179"/>
+        <location filename="../app/class_window/student_pane.cpp" line="180"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="183"/>
+        <location filename="../app/class_window/student_pane.cpp" line="184"/>
         <source>No solution prepared yet.</source>
         <translation>Aucune solution préparée pour l&apos;instant.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="220"/>
+        <location filename="../app/class_window/student_pane.cpp" line="221"/>
         <source>stock</source>
         <translation>solution mère</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="262"/>
+        <location filename="../app/class_window/student_pane.cpp" line="263"/>
         <source>No spectrum measured yet</source>
         <translation>Aucun spectre mesuré pour l&apos;instant</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="287"/>
+        <location filename="../app/class_window/student_pane.cpp" line="288"/>
         <source>%1 from %2 to %3 nm, highest %4, saturated</source>
         <translation>%1 de %2 à %3 nm, maximum %4, saturé</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="288"/>
+        <location filename="../app/class_window/student_pane.cpp" line="289"/>
         <source>%1 from %2 to %3 nm, highest %4</source>
         <translation>%1 de %2 à %3 nm, maximum %4</translation>
     </message>

@@ -70,17 +70,16 @@ bool ClassTableModel::Stuck(const ClassRow& row) const {
 
 QString ClassTableModel::ProblemOf(const ClassRow& row) {
     // A file that is not the student's work, in the words of pelmora-admin progress.
-    if (row.entry.summary.state != SessionFileState::Session) {
-        const StateWords words = DescribeStateWords(row.entry.summary, row.entry.fileSize);
-        const QString text = QCoreApplication::translate(StateWordsContext, words.text);
-        // At once, so that a reference holding "%2" stays as it is.
-        if (words.values.size() == 2)
-            return text.arg(FromUtf8(words.values[0]), FromUtf8(words.values[1]));
-        if (words.values.size() == 1)
-            return text.arg(FromUtf8(words.values[0]));
-        return text;
-    }
-    return FromUtf8(ProgressEntryProblem(row.entry));
+    if (row.entry.summary.state == SessionFileState::Session)
+        return {};
+    const StateWords words = DescribeStateWords(row.entry.summary, row.entry.fileSize);
+    const QString text = QCoreApplication::translate(StateWordsContext, words.text);
+    // At once, so that a reference holding "%2" stays as it is.
+    if (words.values.size() == 2)
+        return text.arg(FromUtf8(words.values[0]), FromUtf8(words.values[1]));
+    if (words.values.size() == 1)
+        return text.arg(FromUtf8(words.values[0]));
+    return text;
 }
 
 QStringList ClassTableModel::FlagsOf(const ClassRow& row) const {

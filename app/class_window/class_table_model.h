@@ -46,7 +46,7 @@ public:
     // The flags of a row in words, or empty.
     QStringList FlagsOf(const ClassRow& row) const;
     // Why the row's file cannot be shown as the student's work, in the row's words (a
-    // damaged file, another session's, a stray); empty for one that can.
+    // damaged file, another session's); empty for one that can.
     static QString ProblemOf(const ClassRow& row);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -102,7 +102,8 @@ StudentPane::StudentPane(QWidget* parent) : QWidget(parent) {
     modeChoice_ = new QComboBox(this);
     modeChoice_->setObjectName(QStringLiteral("ModeChoice"));
     // A material's name and number, or the mode, always whole.
-    spectrumChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    spectrumChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    spectrumChoice_->setMinimumContentsLength(18);
     modeChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     modeChoice_->addItem(QCoreApplication::translate(WorkbookContext, "Absorbance"));
     modeChoice_->addItem(QCoreApplication::translate(WorkbookContext, "Transmittance"));
