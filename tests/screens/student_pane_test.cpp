@@ -15,6 +15,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <limits>
 #include <map>
 
 #include "app/class_window/class_table_model.h"
@@ -268,6 +269,43 @@ TEST_F(StudentPaneTest, FileThatIsNoOnesWorkShowsTheWordsOfItsRow) {
             << Message().toStdString();
         EXPECT_EQ(PreparationRows(), 0);
         EXPECT_TRUE(pane->spectra().empty());
+    }
+}
+
+// A session any screen would open, with numbers no screen writes: the pane shows what
+// the report would write of them and draws what the measurement screen would draw.
+TEST_F(StudentPaneTest, NumbersNoScreenWritesAreShownWithoutFault) {
+    auto odd = NewSession("Z", "pz", "Zed");
+    const float infinity = std::numeric_limits<float>::infinity();
+    odd->StockPrepared[1] = odd->SolutionPrepared[1][1] = odd->SpectrumMeasured[1][1] = 1;
+    odd->StockWeight[1] = std::numeric_limits<float>::quiet_NaN();
+    odd->StockFlask[1] = 99;
+    odd->DilutionPipette[1][1] = -3;
+    odd->ScanStart[1][1] = -5000;
+    odd->ScanEnd[1][1] = 1000000000;
+    odd->MeasurementMode[1][1] = 77;
+    odd->SpectrumMeasured[5][10] = 1;
+    odd->ScanStart[5][10] = 700;
+    odd->ScanEnd[5][10] = 300;
+    for (int i = 0; i < SpectrumPoints; ++i) {
+        odd->SavedAbsorbance[1][1][i] = i % 3 == 0 ? infinity : -infinity;
+        odd->SavedAbsorbance[5][10][i] = std::numeric_limits<float>::quiet_NaN();
+    }
+    Save("Z", *odd);
+    Open(1);
+    ASSERT_TRUE(Choose("Z", [&] { return PreparationRows() == 2; }));
+    ReportSelection selection{};
+    selection[1][1] = true;
+    const std::string report = MeasurementReport(*odd, selection, "now");
+    EXPECT_EQ(Cell(0, StudentPane::WeightColumn).toStdString(),
+              ReportField(report, SoluteWeightLabel));
+    EXPECT_EQ(Cell(0, StudentPane::FirstFlaskColumn), QString());
+    EXPECT_EQ(Cell(0, StudentPane::PipetteColumn), QString());
+    EXPECT_EQ(Cell(0, StudentPane::ScanStartColumn), QStringLiteral("200.0"));
+    EXPECT_EQ(Cell(0, StudentPane::ScanEndColumn), QStringLiteral("800.0"));
+    for (int spectrum = 0; spectrum < 2; ++spectrum) {
+        ShowSpectrum(spectrum);
+        EXPECT_FALSE(pane->plotImage().isNull());
     }
 }
 
