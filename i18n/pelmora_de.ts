@@ -189,32 +189,32 @@
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="233"/>
+        <location filename="../app/class_window/class_window.cpp" line="237"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="234"/>
+        <location filename="../app/class_window/class_window.cpp" line="238"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="236"/>
+        <location filename="../app/class_window/class_window.cpp" line="240"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="237"/>
+        <location filename="../app/class_window/class_window.cpp" line="241"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="239"/>
+        <location filename="../app/class_window/class_window.cpp" line="243"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="312"/>
+        <location filename="../app/class_window/class_window.cpp" line="316"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n Sitzung</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="313"/>
+        <location filename="../app/class_window/class_window.cpp" line="317"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n offen</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="314"/>
+        <location filename="../app/class_window/class_window.cpp" line="318"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n markiert</numerusform>
@@ -539,42 +539,42 @@ Pelmora weiß nicht, wo die Sitzungsdateien liegen, und wird jetzt beendet. Bitt
         <translation>Spektrumdiagramm</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="164"/>
+        <location filename="../app/class_window/student_pane.cpp" line="172"/>
         <source>No session chosen</source>
         <translation>Keine Sitzung gewählt</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="165"/>
+        <location filename="../app/class_window/student_pane.cpp" line="173"/>
         <source>Choose a row of the class to see that student&apos;s work.</source>
         <translation>Wählen Sie eine Zeile der Klasse, um die Arbeit dieser Sitzung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="180"/>
+        <location filename="../app/class_window/student_pane.cpp" line="188"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="184"/>
+        <location filename="../app/class_window/student_pane.cpp" line="192"/>
         <source>No solution prepared yet.</source>
         <translation>Noch keine Lösung angesetzt.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="221"/>
+        <location filename="../app/class_window/student_pane.cpp" line="229"/>
         <source>stock</source>
         <translation>Stammlösung</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="263"/>
+        <location filename="../app/class_window/student_pane.cpp" line="271"/>
         <source>No spectrum measured yet</source>
         <translation>Noch kein Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="288"/>
+        <location filename="../app/class_window/student_pane.cpp" line="296"/>
         <source>%1 from %2 to %3 nm, highest %4, saturated</source>
         <translation>%1 von %2 bis %3 nm, höchster Wert %4, gesättigt</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="289"/>
+        <location filename="../app/class_window/student_pane.cpp" line="297"/>
         <source>%1 from %2 to %3 nm, highest %4</source>
         <translation>%1 von %2 bis %3 nm, höchster Wert %4</translation>
     </message>

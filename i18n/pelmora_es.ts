@@ -189,32 +189,32 @@
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="233"/>
+        <location filename="../app/class_window/class_window.cpp" line="237"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="234"/>
+        <location filename="../app/class_window/class_window.cpp" line="238"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="236"/>
+        <location filename="../app/class_window/class_window.cpp" line="240"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="237"/>
+        <location filename="../app/class_window/class_window.cpp" line="241"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualizar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="239"/>
+        <location filename="../app/class_window/class_window.cpp" line="243"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="312"/>
+        <location filename="../app/class_window/class_window.cpp" line="316"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="313"/>
+        <location filename="../app/class_window/class_window.cpp" line="317"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n abierta</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="314"/>
+        <location filename="../app/class_window/class_window.cpp" line="318"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n marcada</numerusform>
@@ -539,42 +539,42 @@ Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la pe
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="164"/>
+        <location filename="../app/class_window/student_pane.cpp" line="172"/>
         <source>No session chosen</source>
         <translation>Ninguna sesión elegida</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="165"/>
+        <location filename="../app/class_window/student_pane.cpp" line="173"/>
         <source>Choose a row of the class to see that student&apos;s work.</source>
         <translation>Elija una fila de la clase para ver el trabajo del estudiante.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="180"/>
+        <location filename="../app/class_window/student_pane.cpp" line="188"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="184"/>
+        <location filename="../app/class_window/student_pane.cpp" line="192"/>
         <source>No solution prepared yet.</source>
         <translation>Aún no se ha preparado ninguna disolución.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="221"/>
+        <location filename="../app/class_window/student_pane.cpp" line="229"/>
         <source>stock</source>
         <translation>disolución madre</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="263"/>
+        <location filename="../app/class_window/student_pane.cpp" line="271"/>
         <source>No spectrum measured yet</source>
         <translation>Aún no se ha medido ningún espectro</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="288"/>
+        <location filename="../app/class_window/student_pane.cpp" line="296"/>
         <source>%1 from %2 to %3 nm, highest %4, saturated</source>
         <translation>%1 de %2 a %3 nm, máximo %4, saturado</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="289"/>
+        <location filename="../app/class_window/student_pane.cpp" line="297"/>
         <source>%1 from %2 to %3 nm, highest %4</source>
         <translation>%1 de %2 a %3 nm, máximo %4</translation>
     </message>

@@ -189,32 +189,32 @@
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="233"/>
+        <location filename="../app/class_window/class_window.cpp" line="237"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="234"/>
+        <location filename="../app/class_window/class_window.cpp" line="238"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="236"/>
+        <location filename="../app/class_window/class_window.cpp" line="240"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="237"/>
+        <location filename="../app/class_window/class_window.cpp" line="241"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualiser</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="239"/>
+        <location filename="../app/class_window/class_window.cpp" line="243"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="312"/>
+        <location filename="../app/class_window/class_window.cpp" line="316"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="313"/>
+        <location filename="../app/class_window/class_window.cpp" line="317"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n ouverte</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="314"/>
+        <location filename="../app/class_window/class_window.cpp" line="318"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n signalée</numerusform>
@@ -539,42 +539,42 @@ Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Préven
         <translation>Tracé du spectre</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="164"/>
+        <location filename="../app/class_window/student_pane.cpp" line="172"/>
         <source>No session chosen</source>
         <translation>Aucune session choisie</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="165"/>
+        <location filename="../app/class_window/student_pane.cpp" line="173"/>
         <source>Choose a row of the class to see that student&apos;s work.</source>
         <translation>Choisissez une ligne de la classe pour voir le travail de l&apos;étudiant.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="180"/>
+        <location filename="../app/class_window/student_pane.cpp" line="188"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="184"/>
+        <location filename="../app/class_window/student_pane.cpp" line="192"/>
         <source>No solution prepared yet.</source>
         <translation>Aucune solution préparée pour l&apos;instant.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="221"/>
+        <location filename="../app/class_window/student_pane.cpp" line="229"/>
         <source>stock</source>
         <translation>solution mère</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="263"/>
+        <location filename="../app/class_window/student_pane.cpp" line="271"/>
         <source>No spectrum measured yet</source>
         <translation>Aucun spectre mesuré pour l&apos;instant</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="288"/>
+        <location filename="../app/class_window/student_pane.cpp" line="296"/>
         <source>%1 from %2 to %3 nm, highest %4, saturated</source>
         <translation>%1 de %2 à %3 nm, maximum %4, saturé</translation>
     </message>
     <message>
-        <location filename="../app/class_window/student_pane.cpp" line="289"/>
+        <location filename="../app/class_window/student_pane.cpp" line="297"/>
         <source>%1 from %2 to %3 nm, highest %4</source>
         <translation>%1 de %2 à %3 nm, maximum %4</translation>
     </message>

@@ -198,7 +198,11 @@ void ClassWindow::BuildControls() {
     splitter_->setChildrenCollapsible(false);
     splitter_->addWidget(classTable_);
     splitter_->addWidget(pane_);
+    // The class and the student share the window; the plot reaches the measurement
+    // screen's size on a large screen.
     splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({300, 520});
     layout->addWidget(splitter_, 1);
     setCentralWidget(central);
 

@@ -128,6 +128,8 @@ StudentPane::StudentPane(QWidget* parent) : QWidget(parent) {
     plot_->setFocusPolicy(Qt::TabFocus);
     MakePicture(plot_, tr("Spectrum plot"));
     spectrumSide->addWidget(plot_, 1);
+    // Room left over once the plot has its full size stays below it.
+    spectrumSide->addStretch(0);
     work->addLayout(spectrumSide, 1);
     layout->addLayout(work, 1);
 
@@ -159,10 +161,16 @@ const QImage& StudentPane::plotImage() const {
     return plot_->Image();
 }
 
+// A line under the title only when there is something to say.
+void StudentPane::ShowMessage(const QString& text) {
+    message_->setText(text);
+    message_->setVisible(!text.isEmpty());
+}
+
 void StudentPane::ShowNothing() {
     record_.reset();
     title_->setText(tr("No session chosen"));
-    message_->setText(tr("Choose a row of the class to see that student's work."));
+    ShowMessage(tr("Choose a row of the class to see that student's work."));
     FillPreparations();
     FillSpectra();
 }
@@ -170,7 +178,7 @@ void StudentPane::ShowNothing() {
 void StudentPane::ShowProblem(const QString& reference, const QString& words) {
     record_.reset();
     title_->setText(reference);
-    message_->setText(words);
+    ShowMessage(words);
     FillPreparations();
     FillSpectra();
 }
@@ -181,7 +189,7 @@ void StudentPane::ShowSession(std::shared_ptr<const TSessionRecord> record) {
                                       RecordText(record_->SessionReference.str())));
     FillPreparations();
     FillSpectra();
-    message_->setText(preparations_->rowCount() == 0 ? tr("No solution prepared yet.") : QString());
+    ShowMessage(preparations_->rowCount() == 0 ? tr("No solution prepared yet.") : QString());
 }
 
 void StudentPane::FillPreparations() {

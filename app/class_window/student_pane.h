@@ -57,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowMessage(const QString& text);
     void FillPreparations();
     void FillSpectra();
     void DrawChosenSpectrum();
