@@ -165,6 +165,10 @@ const QImage& StudentPane::plotImage() const {
 void StudentPane::ShowMessage(const QString& text) {
     message_->setText(text);
     message_->setVisible(!text.isEmpty());
+    // The labels take no focus: the table, where the Tab key enters the pane, says whose
+    // work it holds.
+    preparations_->setAccessibleDescription(
+        text.isEmpty() ? title_->text() : title_->text() + QStringLiteral(": ") + text);
 }
 
 void StudentPane::ShowNothing() {

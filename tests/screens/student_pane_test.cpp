@@ -345,6 +345,9 @@ TEST_F(StudentPaneTest, EveryControlIsNamedAndReachedByTab) {
         const auto* w = pane->findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->accessibleName().isEmpty()) << name.toStdString();
+        if (name == QLatin1String("Preparations")) {
+            EXPECT_EQ(w->accessibleDescription(), QStringLiteral("Ann (A)"));
+        }
         EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << name.toStdString();
     }
 }
