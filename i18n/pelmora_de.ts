@@ -118,7 +118,7 @@
         <translation>Hinweise</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>seit %n Minute oder länger offen und unverändert</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="88"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="92"/>
         <source>open on two computers</source>
         <translation>auf zwei Computern offen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="94"/>
         <source>lock left behind by %1</source>
         <translation>Sperre von %1 zurückgelassen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="109"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="113"/>
         <source>closed</source>
         <translation>geschlossen</translation>
     </message>
@@ -144,77 +144,77 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="73"/>
+        <location filename="../app/class_window/class_window.cpp" line="93"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="126"/>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
         <source>All columns</source>
         <translation>Alle Spalten</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="133"/>
+        <location filename="../app/class_window/class_window.cpp" line="153"/>
         <source>&amp;Descending</source>
         <translation>&amp;Absteigend</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="139"/>
+        <location filename="../app/class_window/class_window.cpp" line="159"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <location filename="../app/class_window/class_window.cpp" line="161"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filter:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="143"/>
+        <location filename="../app/class_window/class_window.cpp" line="163"/>
         <source>&amp;In:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <location filename="../app/class_window/class_window.cpp" line="166"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Sortieren nach:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="150"/>
+        <location filename="../app/class_window/class_window.cpp" line="170"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>&amp;Offene Sitzungen markieren, unverändert seit:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="156"/>
+        <location filename="../app/class_window/class_window.cpp" line="176"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="203"/>
+        <location filename="../app/class_window/class_window.cpp" line="237"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="204"/>
+        <location filename="../app/class_window/class_window.cpp" line="238"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="206"/>
+        <location filename="../app/class_window/class_window.cpp" line="240"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="207"/>
+        <location filename="../app/class_window/class_window.cpp" line="241"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="209"/>
+        <location filename="../app/class_window/class_window.cpp" line="243"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="281"/>
+        <location filename="../app/class_window/class_window.cpp" line="316"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n Sitzung</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="282"/>
+        <location filename="../app/class_window/class_window.cpp" line="317"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n offen</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="283"/>
+        <location filename="../app/class_window/class_window.cpp" line="318"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n markiert</numerusform>
@@ -504,6 +504,79 @@ Pelmora weiß nicht, wo die Sitzungsdateien liegen, und wird jetzt beendet. Bitt
         <location filename="../model/session_summary.cpp" line="102"/>
         <source>session of %1 under another name</source>
         <translation>Sitzung von %1 unter anderem Namen</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::StudentPane</name>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="85"/>
+        <source>Preparations</source>
+        <translation>Zubereitungen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="110"/>
+        <source>S&amp;pectrum:</source>
+        <translation>Spe&amp;ktrum:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="112"/>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="113"/>
+        <source>S&amp;how:</source>
+        <translation>An&amp;zeigen:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="115"/>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="129"/>
+        <source>Spectrum plot</source>
+        <translation>Spektrumdiagramm</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="176"/>
+        <source>No session chosen</source>
+        <translation>Keine Sitzung gewählt</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="177"/>
+        <source>Choose a row of the class to see that student&apos;s work.</source>
+        <translation>Wählen Sie eine Zeile der Klasse, um die Arbeit dieser Sitzung zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="192"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="196"/>
+        <source>No solution prepared yet.</source>
+        <translation>Noch keine Lösung angesetzt.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="233"/>
+        <source>stock</source>
+        <translation>Stammlösung</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="275"/>
+        <source>No spectrum measured yet</source>
+        <translation>Noch kein Spektrum gemessen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="300"/>
+        <source>%1 from %2 to %3 nm, highest %4, saturated</source>
+        <translation>%1 von %2 bis %3 nm, höchster Wert %4, gesättigt</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="301"/>
+        <source>%1 from %2 to %3 nm, highest %4</source>
+        <translation>%1 von %2 bis %3 nm, höchster Wert %4</translation>
     </message>
 </context>
 <context>
@@ -882,17 +955,17 @@ Trotzdem fortfahren?</translation>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="52"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="19"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="23"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="100"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="49"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Cursor bei %1 nm, %2, %3</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>pelmora::ClassTableModel</name>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>open and unchanged for %n minute or more</numerusform>
@@ -15,7 +15,7 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="281"/>
+        <location filename="../app/class_window/class_window.cpp" line="316"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -23,7 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="282"/>
+        <location filename="../app/class_window/class_window.cpp" line="317"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n open</numerusform>
@@ -31,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="283"/>
+        <location filename="../app/class_window/class_window.cpp" line="318"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n flagged</numerusform>

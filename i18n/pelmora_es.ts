@@ -118,7 +118,7 @@
         <translation>Avisos</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>abierta y sin cambios desde hace %n minuto o más</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="88"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="92"/>
         <source>open on two computers</source>
         <translation>abierta en dos ordenadores</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="94"/>
         <source>lock left behind by %1</source>
         <translation>bloqueo abandonado por %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="109"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="113"/>
         <source>closed</source>
         <translation>cerrada</translation>
     </message>
@@ -144,77 +144,77 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="73"/>
+        <location filename="../app/class_window/class_window.cpp" line="93"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="126"/>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
         <source>All columns</source>
         <translation>Todas las columnas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="133"/>
+        <location filename="../app/class_window/class_window.cpp" line="153"/>
         <source>&amp;Descending</source>
         <translation>&amp;Descendente</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="139"/>
+        <location filename="../app/class_window/class_window.cpp" line="159"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <location filename="../app/class_window/class_window.cpp" line="161"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtro:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="143"/>
+        <location filename="../app/class_window/class_window.cpp" line="163"/>
         <source>&amp;In:</source>
         <translation>&amp;En:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <location filename="../app/class_window/class_window.cpp" line="166"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="150"/>
+        <location filename="../app/class_window/class_window.cpp" line="170"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Marcar sesiones &amp;abiertas sin cambios durante:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="156"/>
+        <location filename="../app/class_window/class_window.cpp" line="176"/>
         <source>Class</source>
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="203"/>
+        <location filename="../app/class_window/class_window.cpp" line="237"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="204"/>
+        <location filename="../app/class_window/class_window.cpp" line="238"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="206"/>
+        <location filename="../app/class_window/class_window.cpp" line="240"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="207"/>
+        <location filename="../app/class_window/class_window.cpp" line="241"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualizar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="209"/>
+        <location filename="../app/class_window/class_window.cpp" line="243"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="281"/>
+        <location filename="../app/class_window/class_window.cpp" line="316"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="282"/>
+        <location filename="../app/class_window/class_window.cpp" line="317"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n abierta</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="283"/>
+        <location filename="../app/class_window/class_window.cpp" line="318"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n marcada</numerusform>
@@ -504,6 +504,79 @@ Pelmora no sabe dónde están los archivos de sesión y se cierra. Avise a la pe
         <location filename="../model/session_summary.cpp" line="102"/>
         <source>session of %1 under another name</source>
         <translation>sesión de %1 con otro nombre</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::StudentPane</name>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="85"/>
+        <source>Preparations</source>
+        <translation>Preparaciones</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="110"/>
+        <source>S&amp;pectrum:</source>
+        <translation>Es&amp;pectro:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="112"/>
+        <source>Spectrum</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="113"/>
+        <source>S&amp;how:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="115"/>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="129"/>
+        <source>Spectrum plot</source>
+        <translation>Gráfico del espectro</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="176"/>
+        <source>No session chosen</source>
+        <translation>Ninguna sesión elegida</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="177"/>
+        <source>Choose a row of the class to see that student&apos;s work.</source>
+        <translation>Elija una fila de la clase para ver el trabajo del estudiante.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="192"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="196"/>
+        <source>No solution prepared yet.</source>
+        <translation>Aún no se ha preparado ninguna disolución.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="233"/>
+        <source>stock</source>
+        <translation>disolución madre</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="275"/>
+        <source>No spectrum measured yet</source>
+        <translation>Aún no se ha medido ningún espectro</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="300"/>
+        <source>%1 from %2 to %3 nm, highest %4, saturated</source>
+        <translation>%1 de %2 a %3 nm, máximo %4, saturado</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="301"/>
+        <source>%1 from %2 to %3 nm, highest %4</source>
+        <translation>%1 de %2 a %3 nm, máximo %4</translation>
     </message>
 </context>
 <context>
@@ -882,17 +955,17 @@ Are you sure you want to continue?</source>
         <translation>No se puede medir por encima del rango de la referencia.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="52"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="19"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="23"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="100"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="49"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Cursor en %1 nm, %2, %3</translation>
     </message>

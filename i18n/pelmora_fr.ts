@@ -118,7 +118,7 @@
         <translation>Signalements</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_table_model.cpp" line="86"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
         <source>open and unchanged for %n minute(s) or more</source>
         <translation>
             <numerusform>ouverte et inchangée depuis %n minute ou plus</numerusform>
@@ -126,17 +126,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="88"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="92"/>
         <source>open on two computers</source>
         <translation>ouverte sur deux ordinateurs</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="90"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="94"/>
         <source>lock left behind by %1</source>
         <translation>verrou laissé par %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_table_model.cpp" line="109"/>
+        <location filename="../app/class_window/class_table_model.cpp" line="113"/>
         <source>closed</source>
         <translation>fermée</translation>
     </message>
@@ -144,77 +144,77 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="73"/>
+        <location filename="../app/class_window/class_window.cpp" line="93"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="126"/>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
         <source>All columns</source>
         <translation>Toutes les colonnes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="133"/>
+        <location filename="../app/class_window/class_window.cpp" line="153"/>
         <source>&amp;Descending</source>
         <translation>Dé&amp;croissant</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="139"/>
+        <location filename="../app/class_window/class_window.cpp" line="159"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="141"/>
+        <location filename="../app/class_window/class_window.cpp" line="161"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtre :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="143"/>
+        <location filename="../app/class_window/class_window.cpp" line="163"/>
         <source>&amp;In:</source>
         <translation>&amp;Dans :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <location filename="../app/class_window/class_window.cpp" line="166"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Trier par :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="150"/>
+        <location filename="../app/class_window/class_window.cpp" line="170"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Signaler les sessions &amp;ouvertes inchangées depuis :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="156"/>
+        <location filename="../app/class_window/class_window.cpp" line="176"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="203"/>
+        <location filename="../app/class_window/class_window.cpp" line="237"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="204"/>
+        <location filename="../app/class_window/class_window.cpp" line="238"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="206"/>
+        <location filename="../app/class_window/class_window.cpp" line="240"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="207"/>
+        <location filename="../app/class_window/class_window.cpp" line="241"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualiser</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="209"/>
+        <location filename="../app/class_window/class_window.cpp" line="243"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="281"/>
+        <location filename="../app/class_window/class_window.cpp" line="316"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -222,7 +222,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="282"/>
+        <location filename="../app/class_window/class_window.cpp" line="317"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n ouverte</numerusform>
@@ -230,7 +230,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="283"/>
+        <location filename="../app/class_window/class_window.cpp" line="318"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n signalée</numerusform>
@@ -504,6 +504,79 @@ Pelmora ne sait pas où se trouvent les fichiers de session et se ferme. Préven
         <location filename="../model/session_summary.cpp" line="102"/>
         <source>session of %1 under another name</source>
         <translation>session de %1 sous un autre nom</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::StudentPane</name>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="85"/>
+        <source>Preparations</source>
+        <translation>Préparations</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="110"/>
+        <source>S&amp;pectrum:</source>
+        <translation>S&amp;pectre :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="112"/>
+        <source>Spectrum</source>
+        <translation>Spectre</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="113"/>
+        <source>S&amp;how:</source>
+        <translation>Affic&amp;her :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="115"/>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="129"/>
+        <source>Spectrum plot</source>
+        <translation>Tracé du spectre</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="176"/>
+        <source>No session chosen</source>
+        <translation>Aucune session choisie</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="177"/>
+        <source>Choose a row of the class to see that student&apos;s work.</source>
+        <translation>Choisissez une ligne de la classe pour voir le travail de l&apos;étudiant.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="192"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="196"/>
+        <source>No solution prepared yet.</source>
+        <translation>Aucune solution préparée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="233"/>
+        <source>stock</source>
+        <translation>solution mère</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="275"/>
+        <source>No spectrum measured yet</source>
+        <translation>Aucun spectre mesuré pour l&apos;instant</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="300"/>
+        <source>%1 from %2 to %3 nm, highest %4, saturated</source>
+        <translation>%1 de %2 à %3 nm, maximum %4, saturé</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/student_pane.cpp" line="301"/>
+        <source>%1 from %2 to %3 nm, highest %4</source>
+        <translation>%1 de %2 à %3 nm, maximum %4</translation>
     </message>
 </context>
 <context>
@@ -882,17 +955,17 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="52"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="19"/>
         <source>Abs = </source>
         <translation>Abs = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="56"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="23"/>
         <source>Tra = </source>
         <translation>Tra = </translation>
     </message>
     <message>
-        <location filename="../screens/f07_measurement_plot.cpp" line="100"/>
+        <location filename="../screens/f07_measurement_plot.cpp" line="49"/>
         <source>Cursor at %1 nm, %2, %3</source>
         <translation>Curseur à %1 nm, %2, %3</translation>
     </message>

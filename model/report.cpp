@@ -64,11 +64,11 @@ void AppendField(std::string& out, std::string_view label, std::string_view valu
 
 // Lines 2 to 5 of a section.
 void AppendPreparation(std::string& out, const TSessionRecord& record, int m, int k) {
-    const ReportPreparation preparation = PreparationOf(record, m, k);
-    AppendField(out, SoluteWeightLabel, FormatFixed(preparation.soluteWeightMg, 4, WeightDecimals));
-    AppendField(out, FirstFlaskLabel, VolumeText(preparation.firstFlaskMl));
-    AppendField(out, PipetteLabel, VolumeText(preparation.pipetteUl));
-    AppendField(out, SecondFlaskLabel, VolumeText(preparation.secondFlaskMl));
+    const ReportPreparationTexts texts = PreparationTexts(record, m, k);
+    AppendField(out, SoluteWeightLabel, texts.soluteWeight);
+    AppendField(out, FirstFlaskLabel, texts.firstFlask);
+    AppendField(out, PipetteLabel, texts.pipette);
+    AppendField(out, SecondFlaskLabel, texts.secondFlask);
 }
 
 void AppendRows(std::string& out, const TSessionRecord& record, int m, int k) {
@@ -116,6 +116,14 @@ void ForEachSelected(const ReportSelection& selection, Visit visit) {
 }
 
 }  // namespace
+
+ReportPreparationTexts PreparationTexts(const TSessionRecord& record, int m, int k) {
+    const ReportPreparation preparation = PreparationOf(record, m, k);
+    return {.soluteWeight = FormatFixed(preparation.soluteWeightMg, 4, WeightDecimals),
+            .firstFlask = VolumeText(preparation.firstFlaskMl),
+            .pipette = VolumeText(preparation.pipetteUl),
+            .secondFlask = VolumeText(preparation.secondFlaskMl)};
+}
 
 ReportRowRange ReportRows(std::int32_t scanStart, std::int32_t scanEnd) {
     const int start = std::clamp<std::int32_t>(scanStart, LowestScanNm, HighestScanNm);

@@ -32,4 +32,15 @@ struct ReportRowRange {
 };
 ReportRowRange ReportRows(std::int32_t scanStart, std::int32_t scanEnd);
 
+// The values of a section's preparation lines as the report writes them: the weight
+// with two decimals, the volumes with one, empty for a flask or pipette the session has
+// none of. The class window shows these very texts.
+struct ReportPreparationTexts {
+    std::string soluteWeight;
+    std::string firstFlask;
+    std::string pipette;
+    std::string secondFlask;
+};
+ReportPreparationTexts PreparationTexts(const TSessionRecord& record, int m, int k);
+
 }  // namespace pelmora

@@ -3,7 +3,6 @@
 // while a scan redraws it ten times a second.
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
 #include <span>
@@ -13,41 +12,9 @@
 #include "model/plot_geometry.h"
 #include "screens/f07_measurement.h"
 #include "screens/f07_measurement_widgets.h"
+#include "screens/spectrum_drawing.h"
 
 namespace pelmora {
-namespace {
-
-const QColor CurveColour(0, 255, 0);
-const QColor ValueAxisColour(128, 128, 128);
-
-void DrawWavelengthAxis(QPainter& painter, const PlotFrame& frame, int ascent) {
-    painter.setPen(Qt::black);
-    for (const WavelengthTick& tick : WavelengthTicks(frame)) {
-        painter.drawLine(tick.x, 1, tick.x, 5);
-        painter.drawText(tick.x, 5 + ascent, LocalWhole(tick.wavelength));
-    }
-}
-
-void DrawCurve(QPainter& painter, const std::vector<CurvePoint>& curve) {
-    std::vector<QPoint> points;
-    points.reserve(curve.size());
-    for (const CurvePoint& p : curve)
-        points.emplace_back(p.x, p.y);
-    painter.setPen(CurveColour);
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-}
-
-void DrawValueAxis(QPainter& painter, float ymax, int usableHeight, int ascent) {
-    for (const ValueTick& tick : ValueTicks(ymax, usableHeight)) {
-        painter.setPen(ValueAxisColour);
-        painter.drawLine(1, tick.y, 4, tick.y);
-        painter.setPen(Qt::black);
-        painter.drawText(6, tick.y - 7 + ascent, LocalNumber(tick.label));
-    }
-}
-
-}  // namespace
-
 QString AbsorbanceReadOut(float absorbance) {
     return TFRMME::tr("Abs = ") + LocalFixed(absorbance, 6, 4);
 }
@@ -72,25 +39,7 @@ void TFRMME::DrawSpectrum() {
     if (PlotBuffer.size() != QSize(width, height))
         PlotBuffer = QImage(width, height, QImage::Format_RGB32);
     QImage& image = PlotBuffer;
-    {
-        QPainter painter(&image);
-        painter.setFont(PaintBox1->font());
-        // Labels are written on a white ground, over anything drawn before them.
-        painter.setBackground(Qt::white);
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::white);
-        painter.drawRect(0, 0, width - 1, height - 1);
-        const int ascent = painter.fontMetrics().ascent();
-
-        DrawWavelengthAxis(painter, frame, ascent);
-        DrawCurve(painter, CurvePoints(values, frame, ymax));
-        if (frame.complete)
-            DrawValueAxis(painter, ymax, frame.usableHeight, ascent);
-        painter.setPen(Qt::black);
-        const int x = CursorX(CursorIndex, frame);
-        painter.drawLine(x, 1, x, frame.usableHeight);
-    }
+    PaintSpectrumPlot(image, PaintBox1->font(), frame, values, ymax, CursorIndex);
 
     const auto at = static_cast<std::size_t>(std::clamp(CursorIndex, 0, LastGridIndex));
     LabelC1->setText(AbsorbanceReadOut(shownAbsorbance[at]));

@@ -74,6 +74,7 @@ ClassRow ClassScan::Look(const ClassFolder& folder, const QString& name, bool lo
         known.row.path = path;
         known.row.entry = ReadProgressEntry(folder, name);
         known.row.modifiedSeconds = now.identity.modifiedSeconds;
+        known.row.identity = now.identity;
         known.row.unchangedSince = Now();
         known.session = now.identity;
         ++filesRead_;

@@ -23,6 +23,9 @@ struct ClassRow {
     QString path;  // the row's identity
     ProgressEntry entry;
     std::int64_t modifiedSeconds = 0;  // of the session file, by the folder's clock
+    // The version of the session file the row was read from: a view of the file reads it
+    // again when this changes.
+    FileIdentity identity;
     // The computer whose seat has the session open, from the lock beside the file (the
     // lock is read, never taken); empty when no lock stands there.
     QString lockHost;

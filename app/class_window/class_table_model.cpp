@@ -68,20 +68,24 @@ bool ClassTableModel::Stuck(const ClassRow& row) const {
     return seen >= limit || byFolder >= limit;
 }
 
+QString ClassTableModel::ProblemOf(const ClassRow& row) {
+    // A file that is not the student's work, in the words of pelmora-admin progress.
+    if (row.entry.summary.state == SessionFileState::Session)
+        return {};
+    const StateWords words = DescribeStateWords(row.entry.summary, row.entry.fileSize);
+    const QString text = QCoreApplication::translate(StateWordsContext, words.text);
+    // At once, so that a reference holding "%2" stays as it is.
+    if (words.values.size() == 2)
+        return text.arg(FromUtf8(words.values[0]), FromUtf8(words.values[1]));
+    if (words.values.size() == 1)
+        return text.arg(FromUtf8(words.values[0]));
+    return text;
+}
+
 QStringList ClassTableModel::FlagsOf(const ClassRow& row) const {
     QStringList flags;
-    // A file that is not the student's work, in the words of pelmora-admin progress.
-    if (row.entry.summary.state != SessionFileState::Session) {
-        const StateWords words = DescribeStateWords(row.entry.summary, row.entry.fileSize);
-        const QString text = QCoreApplication::translate(StateWordsContext, words.text);
-        // At once, so that a reference holding "%2" stays as it is.
-        if (words.values.size() == 2)
-            flags << text.arg(FromUtf8(words.values[0]), FromUtf8(words.values[1]));
-        else if (words.values.size() == 1)
-            flags << text.arg(FromUtf8(words.values[0]));
-        else
-            flags << text;
-    }
+    if (row.entry.summary.state != SessionFileState::Session)
+        flags << ProblemOf(row);
     if (Stuck(row))
         flags << tr("open and unchanged for %n minute(s) or more", nullptr, stuckMinutes_);
     if (row.openTwice)

@@ -45,6 +45,9 @@ public:
     const ClassRow& row(int r) const { return rows_[static_cast<std::size_t>(r)]; }
     // The flags of a row in words, or empty.
     QStringList FlagsOf(const ClassRow& row) const;
+    // Why the row's file cannot be shown as the student's work, in the row's words (a
+    // damaged file, another session's); empty for one that can.
+    static QString ProblemOf(const ClassRow& row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

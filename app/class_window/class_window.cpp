@@ -14,13 +14,18 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstring>
+#include <memory>
 
 #include "app/class_window/class_table_model.h"
+#include "app/class_window/student_pane.h"
+#include "model/session_summary.h"
 
 namespace pelmora {
 
@@ -42,6 +47,21 @@ public:
              folders = std::move(folders)]() mutable {
                 if (window)
                     window->TakeScan(std::move(rows), std::move(error), std::move(folders));
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The whole session file, read without a lock: a seat replaces it in one step, so
+    // a read gets one version or the other, never half of each.
+    void ReadStudent(const QString& path) {
+        const FolderRead read = ReadFolderFile(path, static_cast<qint64>(SessionRecordSize) + 1);
+        QPointer<ClassWindow> window = window_;
+        QMetaObject::invokeMethod(
+            window_,
+            [window, path, bytes = read.bytes, done = read.status == FolderRead::Done,
+             identity = read.identity] {
+                if (window)
+                    window->TakeStudentFile(path, bytes, done, identity);
             },
             Qt::QueuedConnection);
     }
@@ -80,7 +100,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent) {
     proxy_->setDynamicSortFilter(true);
     BuildControls();
     BuildMenus();
-    resize(1000, 600);
+    resize(1100, 900);
 
     thread_ = new QThread(this);
     thread_->setObjectName(QStringLiteral("ClassScan"));
@@ -172,7 +192,18 @@ void ClassWindow::BuildControls() {
     // The flags column grows no wider than half the window's usual width; the full
     // text is in the cell's tooltip and read aloud.
     classTable_->horizontalHeader()->setMaximumSectionSize(480);
-    layout->addWidget(classTable_, 1);
+    pane_ = new StudentPane(central);
+    splitter_ = new QSplitter(Qt::Vertical, central);
+    splitter_->setObjectName(QStringLiteral("ClassSplitter"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(classTable_);
+    splitter_->addWidget(pane_);
+    // The class and the student share the window; the plot reaches the measurement
+    // screen's size on a large screen.
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({300, 520});
+    layout->addWidget(splitter_, 1);
     setCentralWidget(central);
 
     summary_ = new QLabel(this);
@@ -197,6 +228,9 @@ void ClassWindow::BuildControls() {
     setTabOrder(sortColumn_, descending_);
     setTabOrder(descending_, stuckMinutes_);
     setTabOrder(stuckMinutes_, classTable_);
+    setTabOrder(classTable_, pane_->findChild<QWidget*>(QStringLiteral("Preparations")));
+    connect(classTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ClassWindow::FollowCurrentRow);
 }
 
 void ClassWindow::BuildMenus() {
@@ -248,6 +282,7 @@ void ClassWindow::TakeScan(std::vector<ClassRow> rows, QString error,
     classTable_->setColumnHidden(ClassTableModel::AccountColumn, !accounts);
     Watch(folders);
     ShowSummary();
+    FollowCurrentRow();
     emit Scanned();
     if (again_) {
         again_ = false;
@@ -284,6 +319,70 @@ void ClassWindow::ShowSummary() {
     if (!error_.isEmpty())
         text += QStringLiteral(" - ") + error_;
     summary_->setText(text);
+}
+
+}  // namespace pelmora
+
+namespace pelmora {
+
+void ClassWindow::FollowCurrentRow() {
+    const QModelIndex current = proxy_->mapToSource(classTable_->currentIndex());
+    if (!current.isValid()) {
+        if (!shownPath_.isEmpty() && !reading_) {
+            shownPath_.clear();
+            shownIdentity_ = {};
+            pane_->ShowNothing();
+            emit StudentShown();
+        }
+        return;
+    }
+    const ClassRow& row = model_->row(current.row());
+    // One read at a time: when it is back, the current row is looked at again.
+    if ((row.path == shownPath_ && row.identity == shownIdentity_) || reading_)
+        return;
+    shownPath_ = row.path;
+    shownIdentity_ = row.identity;
+    const QString problem = ClassTableModel::ProblemOf(row);
+    if (!problem.isEmpty()) {
+        pane_->ShowProblem(
+            current.siblingAtColumn(ClassTableModel::ReferenceColumn).data().toString(), problem);
+        emit StudentShown();
+        return;
+    }
+    reading_ = true;
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, path = row.path] { worker->ReadStudent(path); },
+        Qt::QueuedConnection);
+}
+
+void ClassWindow::TakeStudentFile(const QString& path, const QByteArray& bytes, bool read,
+                                  const FileIdentity& identity) {
+    reading_ = false;
+    const QModelIndex current = proxy_->mapToSource(classTable_->currentIndex());
+    if (current.isValid() && model_->row(current.row()).path == path) {
+        // The file as read now, judged as the scan judges it: one replaced since the scan
+        // may be damaged or another session's. The next scan sees that version and the
+        // pane follows it.
+        ClassRow now = model_->row(current.row());
+        now.entry.fileSize = read ? static_cast<std::uint64_t>(identity.size) : 0;
+        now.entry.summary = SummariseSession(std::string_view(bytes.constData(), bytes.size()),
+                                             now.entry.fileSize, now.entry.fileReference);
+        if (!read)
+            now.entry.summary.state = SessionFileState::Unreadable;
+        const QString problem = ClassTableModel::ProblemOf(now);
+        if (!problem.isEmpty() || bytes.size() != static_cast<qsizetype>(SessionRecordSize)) {
+            pane_->ShowProblem(
+                current.siblingAtColumn(ClassTableModel::ReferenceColumn).data().toString(),
+                problem);
+        } else {
+            auto record = std::make_shared<TSessionRecord>();
+            std::memcpy(static_cast<void*>(record.get()), bytes.constData(), SessionRecordSize);
+            pane_->ShowSession(std::move(record));
+        }
+        emit StudentShown();
+    }
+    // Another row chosen, or this one changed, while the file was read.
+    FollowCurrentRow();
 }
 
 }  // namespace pelmora

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 class QThread;
 class QTimer;
@@ -23,6 +24,7 @@ namespace pelmora {
 
 class ClassTableModel;
 class ClassScanWorker;
+class StudentPane;
 
 class ClassWindow : public QMainWindow {
     Q_OBJECT
@@ -42,10 +44,14 @@ public:
 
     ClassTableModel* table() const { return model_; }
     QSortFilterProxyModel* sortedTable() const { return proxy_; }
+    QTableView* classTable() const { return classTable_; }
+    StudentPane* studentPane() const { return pane_; }
 
 signals:
     // A scan's rows are in the table.
     void Scanned();
+    // The student pane shows what it has read of the current row's file.
+    void StudentShown();
 
 private:
     void BuildControls();
@@ -55,6 +61,10 @@ private:
     void ApplyFilter();
     void ApplySort();
     void ShowSummary();
+    // Shows the current row's student, reading the file again when it changed.
+    void FollowCurrentRow();
+    void TakeStudentFile(const QString& path, const QByteArray& bytes, bool read,
+                         const FileIdentity& identity);
 
     ClassTableModel* model_ = nullptr;
     QSortFilterProxyModel* proxy_ = nullptr;
@@ -65,6 +75,13 @@ private:
     QCheckBox* descending_ = nullptr;
     QSpinBox* stuckMinutes_ = nullptr;
     QLabel* summary_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    StudentPane* pane_ = nullptr;
+    // The file the pane shows, the version of it asked for, and whether a read of it is
+    // under way.
+    QString shownPath_;
+    FileIdentity shownIdentity_;
+    bool reading_ = false;
     QString error_;
 
     QFileSystemWatcher* watcher_ = nullptr;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QLibraryInfo>
@@ -15,12 +16,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "app/class_window/class_table_model.h"
 #include "app/class_window/class_window.h"
+#include "app/class_window/student_pane.h"
 #include "screens/f01_splash.h"
 #include "screens/f04_supervisor.h"
 #include "support/scripted.h"
@@ -376,6 +381,26 @@ TEST(ClassWindowInTheLanguage, EveryTextIsTranslatedAndFits) {
         file.entry.fileSize = 12;
         texts << table.FlagsOf(file);
     }
+    // One student's work: no solution yet, then a stock without its dilution, a spectrum
+    // at the detector's limit and one below it.
+    StudentPane* pane = window.studentPane();
+    auto record = std::make_shared<TSessionRecord>();
+    ResetSessionRecord(*record);
+    pane->ShowSession(record);
+    texts << pane->findChild<QLabel*>("StudentMessage")->text();
+    auto work = std::make_shared<TSessionRecord>(*record);
+    work->StockPrepared[1] = 1;
+    work->SpectrumMeasured[4][1] = work->SpectrumMeasured[5][1] = 1;
+    std::fill(work->SavedAbsorbance[4][1].begin(), work->SavedAbsorbance[4][1].end(), 2.0F);
+    pane->ShowSession(work);
+    ExpectTextsFit(&window, "class window with a student's work");
+    texts << pane->findChild<QTableWidget*>("Preparations")
+                 ->item(0, StudentPane::MeasurementColumn)
+                 ->text();
+    auto* plot = pane->findChild<QWidget*>("StudentPlot");
+    texts << plot->accessibleDescription();
+    pane->findChild<QComboBox*>("SpectrumChoice")->setCurrentIndex(1);
+    texts << plot->accessibleDescription();
     for (const QString& text : texts)
         EXPECT_EQ(WhyUntranslated(text), QString()) << Quoted(text).toStdString();
 }

@@ -187,7 +187,7 @@ TEST_F(Probe, ALoginByKeys) {
 // stock weighed and filled to the mark, then AMMP's reference scanned (its solution is
 // prepared already) and the cursor stepped three times.
 TEST_F(Probe, AWeighingAFillAScanAndThreeCursorSteps) {
-    auto record = NewSession("KEYS1", "pw", "Kim");
+    auto record = NewSession("KEYS1", "Tulip7", "Kim");
     record->StockPrepared[1] = 1;
     record->StockFlask[1] = 2;
     record->SolutionPrepared[1][1] = 1;
@@ -197,7 +197,7 @@ TEST_F(Probe, AWeighingAFillAScanAndThreeCursorSteps) {
     FreshStart();
     TFRMSC& sc = *FRMSC;
     ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA1, QStringLiteral("keys1")));
-    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA2, QStringLiteral("pw")));
+    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA2, QStringLiteral("Tulip7")));
     ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonA2));
     ASSERT_TRUE(LoggedIn);
     ASSERT_NO_FATAL_FAILURE(keys.Choose(sc.ComboBoxB1, 1));

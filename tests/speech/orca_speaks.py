@@ -2,7 +2,8 @@
 private desktop with its speech server, the probe walks the student's path, and
 Orca's debug file ("SPEECH OUTPUT:" lines) must hold, in order, the weighed mass, the
 levels of the filling flask, each scan's start and end, and three cursor steps each
-with its absorbance, exactly as the screens announced them.
+with its absorbance, exactly as the screens announced them; the material chosen in the
+list; and none of the password's characters typed at the login.
 
 usage: PELMORA_ORCA_TEST=1 orca_speaks.py PROBE
 Orca works through every event of the screens before the next key (a few minutes on a
@@ -63,6 +64,13 @@ def main():
     for kind in ("Weight = ", "liquid in the neck", "liquid at or above the mark", "Scan of "):
         if not any(t.startswith(kind) for t in wanted):
             failures.append("nothing announced began %r" % kind)
+    # The reference "keys1" is echoed as typed; the password "Tulip7" shares no
+    # character with it, and none of its characters may be said alone.
+    echoed = [u for u in said if u.rstrip(".").lower().replace("cap ", "") in set("tulip7")]
+    if echoed:
+        failures.append("Orca said the password's characters: %s" % echoed)
+    if not any("Acenaphthene" in u for u in said):
+        failures.append("Orca never said the material chosen in the list, Acenaphthene")
     not_said = in_order(wanted, said)
     if not_said:
         failures.append("Orca did not say, in order:\n  %s\nOrca said:\n  %s"
