@@ -158,7 +158,8 @@ class DesktopSession:
 
     def speech(self):
         """What Orca said so far, one utterance a line."""
-        return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{", self.orca_text())
+        # A list's new item is written with its voice in brackets: 'Acenaphthene'[{...}].
+        return re.findall(r"SPEECH OUTPUT: '(.*)' ?\[?\{", self.orca_text())
 
     def _stop_speech_server(self):
         pid_file = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",

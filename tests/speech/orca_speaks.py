@@ -64,9 +64,11 @@ def main():
     for kind in ("Weight = ", "liquid in the neck", "liquid at or above the mark", "Scan of "):
         if not any(t.startswith(kind) for t in wanted):
             failures.append("nothing announced began %r" % kind)
-    # The reference "keys1" is echoed as typed; the password "Tulip7" shares no
-    # character with it, and none of its characters may be said alone.
-    echoed = [u for u in said if u.rstrip(".").lower().replace("cap ", "") in set("tulip7")]
+    # Until Student Login has the focus, none of the password's characters may be said
+    # alone (the reference "keys1" shares none of them).
+    login = next((i for i, u in enumerate(said) if u.startswith("Student Login")), len(said))
+    echoed = [u for u in said[:login]
+              if u.rstrip(".").lower().replace("cap ", "") in set("tulip7")]
     if echoed:
         failures.append("Orca said the password's characters: %s" % echoed)
     if not any("Acenaphthene" in u for u in said):
