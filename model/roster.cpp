@@ -188,12 +188,17 @@ void NoteCutTexts(int line, SessionTexts& texts, std::vector<LineProblem>& notes
         std::string stored = CutToSessionText(text);
         if (stored.size() == text.size())
             return;
-        std::string note = "note: " + std::string(what);
+        // Appended piece by piece: GCC 12 at -O3 takes "literal" + string for an
+        // overlapping copy (a false -Wrestrict).
+        std::string note = "note: ";
+        note.append(what);
         if (show)
-            note += " " + Quoted(text);
-        note += " is longer than a session holds (32 bytes): ";
-        note += show ? "stored as " + Quoted(stored)
-                     : "its first " + std::to_string(stored.size()) + " bytes are stored";
+            note.append(" ").append(Quoted(text));
+        note.append(" is longer than a session holds (32 bytes): ");
+        if (show)
+            note.append("stored as ").append(Quoted(stored));
+        else
+            note.append("its first ").append(std::to_string(stored.size())).append(" bytes are stored");
         notes.push_back({line, std::move(note)});
         text = std::move(stored);
     };
