@@ -40,12 +40,6 @@ std::optional<QString> StudentsFolder(const QString& command) {
     return SessionsFolderFor(command);
 }
 
-std::string UpperCaseUtf8(const std::string& utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-        .toUpper()
-        .toStdString();
-}
-
 std::optional<QString> SessionFilePathIn(const QString& folder, const std::string& storedReference,
                                          const char* extension) {
     // The screens' own rule: the file a roster's reference names is the one the student's

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/class_folder/class_folder.h"
+#include "app/grading/key_references.h"
 #include "model/csv.h"
 #include "model/session_summary.h"
 
@@ -32,8 +33,7 @@ std::optional<std::vector<ClassFolder>> ClassFolders(const QString& command);
 // that holds the accounts' folders. Nothing the class's secrets may be kept there.
 std::optional<QString> StudentsFolder(const QString& command);
 
-// A reference as the reference edits make it: in capitals.
-std::string UpperCaseUtf8(const std::string& utf8);
+using pelmora::UpperCaseUtf8;
 
 // The path of `storedReference` + `extension` in `folder`, named exactly as the
 // program names it; nothing when the reference could leave the folder.

@@ -1,21 +1,12 @@
-// The answer key's references and accounts as the class commands compare them with the
-// session files they find.
+// The answer key's references as the class commands compare them with the session files
+// they find: the grading library's, which the class window's marks share.
 #pragma once
 
-#include <QString>
-#include <map>
-#include <string>
-
-#include "model/grade_sheets.h"
+#include "app/grading/key_references.h"
 
 namespace pelmora::admin {
 
-// A reference as the session stores it: in capitals, cut as the record cuts it.
-std::string StoredReference(const std::string& utf8);
-
-// The account the key gives each session, by stored reference; references without an
-// account (a shared sessions folder, or a key written before the column was) are left
-// out.
-std::map<std::string, QString> KeyAccounts(const AnswerKey& key);
+using pelmora::KeyAccounts;
+using pelmora::StoredReference;
 
 }  // namespace pelmora::admin

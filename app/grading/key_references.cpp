@@ -1,10 +1,15 @@
-#include "app/admin/key_references.h"
+#include "app/grading/key_references.h"
 
-#include "app/admin/class_files.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
 
-namespace pelmora::admin {
+namespace pelmora {
+
+std::string UpperCaseUtf8(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+        .toUpper()
+        .toStdString();
+}
 
 std::string StoredReference(const std::string& utf8) {
     return CutToSessionText(RecordStringFromUtf8(UpperCaseUtf8(utf8)).value_or(std::string()));
@@ -19,4 +24,4 @@ std::map<std::string, QString> KeyAccounts(const AnswerKey& key) {
     return accounts;
 }
 
-}  // namespace pelmora::admin
+}  // namespace pelmora
