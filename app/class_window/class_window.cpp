@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "app/class_window/class_table_model.h"
+#include "app/class_window/marks_window.h"
 #include "app/class_window/student_pane.h"
 #include "model/session_summary.h"
 
@@ -235,6 +236,13 @@ void ClassWindow::BuildControls() {
 
 void ClassWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Marks..."), this, [this] {
+        if (marks_ == nullptr)
+            marks_ = new MarksWindow(this);
+        marks_->show();
+        marks_->raise();
+        marks_->activateWindow();
+    });
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
     QMenu* view = menuBar()->addMenu(tr("&View"));

@@ -24,6 +24,7 @@ namespace pelmora {
 
 class ClassTableModel;
 class ClassScanWorker;
+class MarksWindow;
 class StudentPane;
 
 class ClassWindow : public QMainWindow {
@@ -77,6 +78,7 @@ private:
     QLabel* summary_ = nullptr;
     QSplitter* splitter_ = nullptr;
     StudentPane* pane_ = nullptr;
+    MarksWindow* marks_ = nullptr;
     // The file the pane shows, the version of it asked for, and whether a read of it is
     // under way.
     QString shownPath_;

@@ -1,0 +1,258 @@
+#include "app/class_window/marks_window.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/settings/atomic_file.h"
+#include "app/workbook/sheet_workbook.h"
+#include "model/csv.h"
+#include "model/grading.h"
+#include "model/roster.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int ReportedColumns = 1 + static_cast<int>(LabelColumns.size());
+
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<QByteArray> ReadAll(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+QString Listed(const std::vector<LineProblem>& problems) {
+    QStringList lines;
+    for (const LineProblem& problem : problems)
+        lines << MarksWindow::tr("line %1: %2").arg(problem.line).arg(Utf8(problem.reason));
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+MarksWindow::MarksWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("MarksWindow"));
+    setWindowTitle(tr("Marks"));
+
+    reported_ = new QTableWidget(0, ReportedColumns, this);
+    reported_->setObjectName(QStringLiteral("ReportedValues"));
+    reported_->setAccessibleName(tr("Reported values"));
+    QStringList headers = {tr("Reference")};
+    for (std::string_view label : LabelColumns)
+        headers << QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+    reported_->setHorizontalHeaderLabels(headers);
+    reported_->setTabKeyNavigation(false);
+    connect(reported_, &QTableWidget::itemChanged, this, [this] {
+        if (filling_)
+            return;
+        if (reported_->rowCount() == 0 || !RowIsEmpty(reported_->rowCount() - 1))
+            AddEmptyRow();
+        Grade();
+    });
+
+    marks_ = new QTableWidget(0, 0, this);
+    marks_->setObjectName(QStringLiteral("Marks"));
+    marks_->setAccessibleName(tr("Marks"));
+    marks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    marks_->setTabKeyNavigation(false);
+
+    keyLabel_ = new QLabel(tr("Hidden values: the session files"), this);
+    classErrors_ = new QLabel(this);
+    classErrors_->setObjectName(QStringLiteral("ClassErrors"));
+    classErrors_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    classErrors_->setFocusPolicy(Qt::TabFocus);
+    classErrors_->setAccessibleName(tr("The class's errors"));
+    messages_ = new QPlainTextEdit(this);
+    messages_->setObjectName(QStringLiteral("GradingMessages"));
+    messages_->setReadOnly(true);
+    messages_->setAccessibleName(tr("Problems and notes"));
+    messages_->setTabChangesFocus(true);
+
+    auto* openResults = new QPushButton(tr("Open &results..."), this);
+    auto* openKey = new QPushButton(tr("Open answer &key..."), this);
+    auto* save = new QPushButton(tr("&Save marks..."), this);
+    connect(openResults, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open results"), QString(),
+                                                          tr("Results (*.csv);;All files (*)"));
+        if (!path.isEmpty())
+            OpenResults(path);
+    });
+    connect(openKey, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open answer key"), QString(),
+                                                          tr("Answer key (*.csv);;All files (*)"));
+        if (!path.isEmpty())
+            OpenAnswerKey(path);
+    });
+    connect(save, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save marks"), QString(),
+                                                          tr("Workbook (*.xlsx);;CSV (*.csv)"));
+        if (!path.isEmpty())
+            SaveMarks(path);
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(openResults);
+    buttons->addWidget(openKey);
+    buttons->addWidget(save);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(keyLabel_);
+    layout->addWidget(reported_);
+    layout->addWidget(marks_);
+    layout->addWidget(classErrors_);
+    layout->addWidget(messages_);
+    AddEmptyRow();
+    Grade();
+}
+
+void MarksWindow::AddEmptyRow() {
+    const bool filling = filling_;
+    filling_ = true;
+    const int row = reported_->rowCount();
+    reported_->insertRow(row);
+    for (int column = 0; column < ReportedColumns; ++column)
+        reported_->setItem(row, column, new QTableWidgetItem());
+    filling_ = filling;
+}
+
+bool MarksWindow::RowIsEmpty(int row) const {
+    for (int column = 0; column < ReportedColumns; ++column)
+        if (const QTableWidgetItem* item = reported_->item(row, column))
+            if (!item->text().trimmed().isEmpty())
+                return false;
+    return true;
+}
+
+std::string MarksWindow::ResultsText() const {
+    std::vector<std::string> header = {"reference"};
+    header.insert(header.end(), LabelColumns.begin(), LabelColumns.end());
+    std::string text = CsvLine(header) + "\n";
+    // The empty rows (the one left for typing) are no students'.
+    for (int row = 0; row < reported_->rowCount(); ++row) {
+        if (RowIsEmpty(row))
+            continue;
+        std::vector<std::string> fields;
+        for (int column = 0; column < ReportedColumns; ++column) {
+            const QTableWidgetItem* item = reported_->item(row, column);
+            fields.push_back((item ? item->text() : QString()).trimmed().toStdString());
+        }
+        text += CsvLine(fields);
+        text += "\n";
+    }
+    return text;
+}
+
+std::string MarksWindow::MarksCsv() const {
+    return GradeCsv(run_.grades, MarkBand());
+}
+
+bool MarksWindow::Fail(const QString& message) {
+    QMessageBox::warning(this, windowTitle(), message);
+    return false;
+}
+
+bool MarksWindow::OpenResults(const QString& path) {
+    QString error;
+    const std::optional<QByteArray> bytes = ReadAll(path, error);
+    if (!bytes)
+        return Fail(tr("Cannot read %1: %2").arg(path, error));
+    const ResultsSheet sheet = ReadResults(bytes->toStdString());
+    filling_ = true;
+    reported_->setRowCount(0);
+    filling_ = false;
+    for (const ReportedResult& result : sheet.results) {
+        AddEmptyRow();
+        filling_ = true;
+        const int row = reported_->rowCount() - 1;
+        reported_->item(row, 0)->setText(Utf8(result.reference));
+        for (std::size_t n = 0; n < LabelColumns.size(); ++n)
+            if (result.reported[n])
+                reported_->item(row, static_cast<int>(n) + 1)
+                    ->setText(
+                        QString::number(*result.reported[n], 'g', QLocale::FloatingPointShortest));
+        filling_ = false;
+    }
+    AddEmptyRow();
+    Grade();
+    return true;
+}
+
+bool MarksWindow::OpenAnswerKey(const QString& path) {
+    QString error;
+    const std::optional<QByteArray> bytes = ReadAll(path, error);
+    if (!bytes)
+        return Fail(tr("Cannot read %1: %2").arg(path, error));
+    key_ = ReadAnswerKey(bytes->toStdString());
+    keyLabel_->setText(tr("Hidden values: the answer key %1").arg(path));
+    Grade();
+    return true;
+}
+
+void MarksWindow::Grade() {
+    const ClassFoldersFound found = FindClassFolders(FolderCreation::DoNotCreate);
+    run_ = GradeResults(ReadResults(ResultsText()), found.folders, key_ ? &*key_ : nullptr);
+    const SheetRows rows = GradeSheet(run_.grades, MarkBand());
+    marks_->clear();
+    marks_->setRowCount(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1);
+    marks_->setColumnCount(rows.empty() ? 0 : static_cast<int>(rows.front().size()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const QString text = Utf8(rows[r][c].text);
+            if (r == 0)
+                marks_->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(text));
+            else
+                marks_->setItem(static_cast<int>(r) - 1, static_cast<int>(c),
+                                new QTableWidgetItem(text));
+        }
+    const ClassErrors errors = SummariseErrors(run_.grades);
+    QStringList summary;
+    for (std::size_t n = 0; n < LabelColumns.size(); ++n) {
+        const bool any = errors.count[n] > 0;
+        summary << tr("%1: mean %2, largest %3")
+                       .arg(QString::fromLatin1(LabelColumns[n].data(),
+                                                static_cast<qsizetype>(LabelColumns[n].size())),
+                            any ? Utf8(RoundedDecimal(errors.meanAbsolute[n] * 100.0, 2)) + "%"
+                                : QStringLiteral("-"),
+                            any ? Utf8(RoundedDecimal(errors.largestAbsolute[n] * 100.0, 2)) + "%"
+                                : QStringLiteral("-"));
+    }
+    classErrors_->setText(
+        tr("The class's absolute errors: %1").arg(summary.join(QStringLiteral("; "))));
+    QString text = Listed(run_.messages);
+    if (!found.error.isEmpty())
+        text = found.error + (text.isEmpty() ? QString() : QStringLiteral("\n") + text);
+    if (key_ && !run_.keyMessages.empty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Answer key:") +
+                QStringLiteral("\n") + Listed(run_.keyMessages);
+    messages_->setPlainText(text);
+}
+
+bool MarksWindow::SaveMarks(const QString& path) {
+    const SheetRows rows = GradeSheet(run_.grades, MarkBand());
+    std::optional<QByteArray> bytes;
+    if (IsWorkbookPath(path))
+        bytes = SheetWorkbook("Grades", rows);
+    else
+        bytes = QByteArray::fromStdString(SheetCsv(rows));
+    if (!bytes || !WritePrivateFileAtomically(path, *bytes))
+        return Fail(tr("Cannot write the marks to %1.").arg(path));
+    return true;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,141 @@
+// The class window's marks against the real pelmora-admin grade on one class: the marks
+// shown and saved are grade's, whether the results come from a file or are typed.
+#include "app/class_window/marks_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTableWidget>
+
+#include "model/csv.h"
+#include "support/scripted.h"
+#include "tests/screens/admin_process.h"
+#include "tests/screens/session_screens_helpers.h"
+#include "tests/screens/workbook_reader.h"
+
+namespace pelmora {
+namespace {
+
+using namespace pelmora::testing;
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The cells of a grade --csv output.
+std::vector<QStringList> CsvCells(const QByteArray& csv) {
+    std::vector<QStringList> rows;
+    for (const CsvRecord& record : ReadCsv(csv.toStdString()).records) {
+        QStringList cells;
+        for (const std::string& field : record.fields)
+            cells << QString::fromStdString(field);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+class MarksWindowTest : public ::testing::Test {
+protected:
+    // Hidden 0.5, 2, 1.5, 0.25 for every session; B's file is cut short, so that it is
+    // graded only from the key.
+    void SetUp() override {
+        if (!QFileInfo(AdminProgram()).isExecutable())
+            GTEST_SKIP() << "pelmora-admin not built";
+        WriteText("class.csv",
+                  "reference,password,name,amma1,ace2,amma3,ace3\n"
+                  "A,p,Ann,0.5,2,1.5,0.25\n"
+                  "B,p,Bo,0.5,2,1.5,0.25\n"
+                  "C,p,Cy,0.5,2,1.5,0.25\n");
+        const AdminRun made = RunAdmin({"create-sessions", "class.csv"});
+        ASSERT_EQ(made.status, 0) << made.err.toStdString();
+        QFile damaged(SessionPath(QStringLiteral("B")));
+        ASSERT_TRUE(damaged.resize(1000));
+        WriteText("results.csv",
+                  "reference;amma1;ace2;amma3;ace3\r\n"
+                  "A;0,55;1,8;1,5;0,3\r\n"
+                  "B;0,45;1,9;;0,2\r\n"
+                  "C;0,5;2,6;1,5;0,25\r\n");
+    }
+    TemporaryWorkingDirectory cwd;
+};
+
+// The table shows grade --csv's cells, one for one, with the session files and with the
+// key, which grades B's damaged file.
+TEST_F(MarksWindowTest, TheMarksShownAreGrades) {
+    for (const bool withKey : {false, true}) {
+        SCOPED_TRACE(withKey ? "answer key" : "session files");
+        QStringList arguments = {"grade", "results.csv", "--csv"};
+        if (withKey)
+            arguments << "--key"
+                      << "class-key.csv";
+        const AdminRun grade = RunAdmin(arguments);
+        ASSERT_FALSE(grade.outBytes.isEmpty()) << grade.err.toStdString();
+        MarksWindow window;
+        if (withKey) {
+            ASSERT_TRUE(window.OpenAnswerKey("class-key.csv"));
+        }
+        ASSERT_TRUE(window.OpenResults("results.csv"));
+        const std::vector<QStringList> expected = CsvCells(grade.outBytes);
+        const QTableWidget* marks = window.marksTable();
+        ASSERT_EQ(marks->rowCount() + 1, static_cast<int>(expected.size()));
+        ASSERT_EQ(marks->columnCount(), expected.front().size());
+        for (int column = 0; column < marks->columnCount(); ++column)
+            EXPECT_EQ(marks->horizontalHeaderItem(column)->text(), expected[0][column]);
+        for (int row = 0; row < marks->rowCount(); ++row)
+            for (int column = 0; column < marks->columnCount(); ++column)
+                EXPECT_EQ(marks->item(row, column)->text(), expected[row + 1].value(column))
+                    << row << "," << column;
+        EXPECT_EQ(window.MarksCsv(), grade.outBytes.toStdString());
+    }
+}
+
+// Values typed into the table grade as the same values in a results file.
+TEST_F(MarksWindowTest, TypedValuesGradeAsAResultsFile) {
+    MarksWindow window;
+    ASSERT_TRUE(window.OpenAnswerKey("class-key.csv"));
+    QTableWidget* reported = window.reportedTable();
+    const std::vector<QStringList> typed = {{"a", "0.6", "2", "", "0.25"},
+                                            {"C", "0.5", "1.7", "1.5", "0.3"}};
+    for (std::size_t row = 0; row < typed.size(); ++row)
+        for (int column = 0; column < typed[row].size(); ++column)
+            reported->item(static_cast<int>(row), column)->setText(typed[row][column]);
+    ASSERT_EQ(reported->rowCount(), 3) << "an empty row is left for the next student";
+    WriteText("typed.csv", "reference,amma1,ace2,amma3,ace3\na,0.6,2,,0.25\nC,0.5,1.7,1.5,0.3\n");
+    const AdminRun grade = RunAdmin({"grade", "typed.csv", "--key", "class-key.csv", "--csv"});
+    ASSERT_FALSE(grade.outBytes.isEmpty()) << grade.err.toStdString();
+    EXPECT_EQ(window.MarksCsv(), grade.outBytes.toStdString());
+}
+
+// Saved as CSV, the marks are grade --csv's bytes; as a workbook, grade --xlsx's typed
+// numbers.
+TEST_F(MarksWindowTest, SavedMarksAreWhatGradeWrites) {
+    const AdminRun grade = RunAdmin(
+        {"grade", "results.csv", "--key", "class-key.csv", "--csv", "--xlsx", "grade.xlsx"});
+    ASSERT_FALSE(grade.outBytes.isEmpty()) << grade.err.toStdString();
+    MarksWindow window;
+    ASSERT_TRUE(window.OpenAnswerKey("class-key.csv"));
+    ASSERT_TRUE(window.OpenResults("results.csv"));
+    ASSERT_TRUE(window.SaveMarks("marks.csv"));
+    EXPECT_EQ(FileBytes("marks.csv"), grade.outBytes);
+    ASSERT_TRUE(window.SaveMarks("marks.xlsx"));
+    const ReadWorkbook saved = ReadWithOpenpyxl("marks.xlsx");
+    const ReadWorkbook expected = ReadWithOpenpyxl("grade.xlsx");
+    ASSERT_TRUE(saved.read) << saved.error.toStdString();
+    ASSERT_TRUE(expected.read) << expected.error.toStdString();
+    EXPECT_EQ(saved.sheets, expected.sheets);
+    const auto& want = expected.cells.at("Grades");
+    const auto& got = saved.cells.at("Grades");
+    ASSERT_EQ(got.size(), want.size());
+    int numbers = 0;
+    for (const auto& [at, cell] : want) {
+        ASSERT_TRUE(got.count(at)) << at.first << "," << at.second;
+        EXPECT_EQ(got.at(at).type, cell.type) << at.first << "," << at.second;
+        EXPECT_EQ(got.at(at).value, cell.value) << at.first << "," << at.second;
+        numbers += cell.number() ? 1 : 0;
+    }
+    EXPECT_GT(numbers, 0) << "the errors and marks are numbers";
+}
+
+}  // namespace
+}  // namespace pelmora
