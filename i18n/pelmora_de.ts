@@ -144,77 +144,82 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="93"/>
+        <location filename="../app/class_window/class_window.cpp" line="94"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <location filename="../app/class_window/class_window.cpp" line="147"/>
         <source>All columns</source>
         <translation>Alle Spalten</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="153"/>
+        <location filename="../app/class_window/class_window.cpp" line="154"/>
         <source>&amp;Descending</source>
         <translation>&amp;Absteigend</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="159"/>
+        <location filename="../app/class_window/class_window.cpp" line="160"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="161"/>
+        <location filename="../app/class_window/class_window.cpp" line="162"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filter:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="163"/>
+        <location filename="../app/class_window/class_window.cpp" line="164"/>
         <source>&amp;In:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="166"/>
+        <location filename="../app/class_window/class_window.cpp" line="167"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Sortieren nach:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="170"/>
+        <location filename="../app/class_window/class_window.cpp" line="171"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>&amp;Offene Sitzungen markieren, unverändert seit:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="176"/>
+        <location filename="../app/class_window/class_window.cpp" line="177"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="237"/>
+        <location filename="../app/class_window/class_window.cpp" line="238"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="238"/>
+        <location filename="../app/class_window/class_window.cpp" line="239"/>
+        <source>&amp;Marks...</source>
+        <translation>&amp;Noten...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="246"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="240"/>
+        <location filename="../app/class_window/class_window.cpp" line="248"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="241"/>
+        <location filename="../app/class_window/class_window.cpp" line="249"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="243"/>
+        <location filename="../app/class_window/class_window.cpp" line="251"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="316"/>
+        <location filename="../app/class_window/class_window.cpp" line="324"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n Sitzung</numerusform>
@@ -222,7 +227,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="317"/>
+        <location filename="../app/class_window/class_window.cpp" line="325"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n offen</numerusform>
@@ -230,12 +235,127 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="318"/>
+        <location filename="../app/class_window/class_window.cpp" line="326"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n markiert</numerusform>
             <numerusform>%n markiert</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::MarksWindow</name>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="42"/>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <location filename="../app/class_window/marks_window.cpp" line="70"/>
+        <source>Marks</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="54"/>
+        <source>Reported values</source>
+        <translation>Gemeldete Werte</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="74"/>
+        <source>Hidden values: the session files</source>
+        <translation>Verborgene Werte: die Sitzungsdateien</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="79"/>
+        <source>The class&apos;s errors</source>
+        <translation>Fehler der Klasse</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="83"/>
+        <source>Problems and notes</source>
+        <translation>Probleme und Hinweise</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="86"/>
+        <source>Open &amp;results...</source>
+        <translation>&amp;Ergebnisse öffnen...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="87"/>
+        <source>Open answer &amp;key...</source>
+        <translation>Antwort&amp;schlüssel öffnen...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="88"/>
+        <source>&amp;Save marks...</source>
+        <translation>Noten s&amp;peichern...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="93"/>
+        <source>Open results</source>
+        <translation>Ergebnisse öffnen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="94"/>
+        <source>Results (*.csv);;All files (*)</source>
+        <translation>Ergebnisse (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="99"/>
+        <source>Open answer key</source>
+        <translation>Antwortschlüssel öffnen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="100"/>
+        <source>Answer key (*.csv);;All files (*)</source>
+        <translation>Antwortschlüssel (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="105"/>
+        <source>Save marks</source>
+        <translation>Noten speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="106"/>
+        <source>Workbook (*.xlsx);;CSV (*.csv)</source>
+        <translation>Arbeitsmappe (*.xlsx);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="177"/>
+        <location filename="../app/class_window/marks_window.cpp" line="203"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="205"/>
+        <source>Hidden values: the answer key %1</source>
+        <translation>Verborgene Werte: der Antwortschlüssel %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="230"/>
+        <source>%1: mean %2, largest %3</source>
+        <translation>%1: Mittel %2, größter %3</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="239"/>
+        <source>The class&apos;s absolute errors: %1</source>
+        <translation>Absolute Fehler der Klasse: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="244"/>
+        <source>Answer key:</source>
+        <translation>Antwortschlüssel:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="257"/>
+        <source>Cannot write the marks to %1.</source>
+        <translation>Die Noten können nicht in %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -144,77 +144,82 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="93"/>
+        <location filename="../app/class_window/class_window.cpp" line="94"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <location filename="../app/class_window/class_window.cpp" line="147"/>
         <source>All columns</source>
         <translation>Todas las columnas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="153"/>
+        <location filename="../app/class_window/class_window.cpp" line="154"/>
         <source>&amp;Descending</source>
         <translation>&amp;Descendente</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="159"/>
+        <location filename="../app/class_window/class_window.cpp" line="160"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="161"/>
+        <location filename="../app/class_window/class_window.cpp" line="162"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtro:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="163"/>
+        <location filename="../app/class_window/class_window.cpp" line="164"/>
         <source>&amp;In:</source>
         <translation>&amp;En:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="166"/>
+        <location filename="../app/class_window/class_window.cpp" line="167"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="170"/>
+        <location filename="../app/class_window/class_window.cpp" line="171"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Marcar sesiones &amp;abiertas sin cambios durante:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="176"/>
+        <location filename="../app/class_window/class_window.cpp" line="177"/>
         <source>Class</source>
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="237"/>
+        <location filename="../app/class_window/class_window.cpp" line="238"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="238"/>
+        <location filename="../app/class_window/class_window.cpp" line="239"/>
+        <source>&amp;Marks...</source>
+        <translation>&amp;Notas...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="246"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="240"/>
+        <location filename="../app/class_window/class_window.cpp" line="248"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="241"/>
+        <location filename="../app/class_window/class_window.cpp" line="249"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualizar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="243"/>
+        <location filename="../app/class_window/class_window.cpp" line="251"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="316"/>
+        <location filename="../app/class_window/class_window.cpp" line="324"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -222,7 +227,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="317"/>
+        <location filename="../app/class_window/class_window.cpp" line="325"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n abierta</numerusform>
@@ -230,12 +235,127 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="318"/>
+        <location filename="../app/class_window/class_window.cpp" line="326"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n marcada</numerusform>
             <numerusform>%n marcadas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::MarksWindow</name>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="42"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <location filename="../app/class_window/marks_window.cpp" line="70"/>
+        <source>Marks</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="54"/>
+        <source>Reported values</source>
+        <translation>Valores entregados</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="74"/>
+        <source>Hidden values: the session files</source>
+        <translation>Valores ocultos: los archivos de sesión</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="79"/>
+        <source>The class&apos;s errors</source>
+        <translation>Errores de la clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="83"/>
+        <source>Problems and notes</source>
+        <translation>Problemas y notas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="86"/>
+        <source>Open &amp;results...</source>
+        <translation>Abrir &amp;resultados...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="87"/>
+        <source>Open answer &amp;key...</source>
+        <translation>Abrir la &amp;clave de respuestas...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="88"/>
+        <source>&amp;Save marks...</source>
+        <translation>&amp;Guardar notas...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="93"/>
+        <source>Open results</source>
+        <translation>Abrir resultados</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="94"/>
+        <source>Results (*.csv);;All files (*)</source>
+        <translation>Resultados (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="99"/>
+        <source>Open answer key</source>
+        <translation>Abrir la clave de respuestas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="100"/>
+        <source>Answer key (*.csv);;All files (*)</source>
+        <translation>Clave de respuestas (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="105"/>
+        <source>Save marks</source>
+        <translation>Guardar notas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="106"/>
+        <source>Workbook (*.xlsx);;CSV (*.csv)</source>
+        <translation>Libro (*.xlsx);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="177"/>
+        <location filename="../app/class_window/marks_window.cpp" line="203"/>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="205"/>
+        <source>Hidden values: the answer key %1</source>
+        <translation>Valores ocultos: la clave de respuestas %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="230"/>
+        <source>%1: mean %2, largest %3</source>
+        <translation>%1: media %2, mayor %3</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="239"/>
+        <source>The class&apos;s absolute errors: %1</source>
+        <translation>Errores absolutos de la clase: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="244"/>
+        <source>Answer key:</source>
+        <translation>Clave de respuestas:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="257"/>
+        <source>Cannot write the marks to %1.</source>
+        <translation>No se pueden escribir las notas en %1.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,9 @@ MarksWindow::MarksWindow(QWidget* parent) : QDialog(parent) {
     auto* openResults = new QPushButton(tr("Open &results..."), this);
     auto* openKey = new QPushButton(tr("Open answer &key..."), this);
     auto* save = new QPushButton(tr("&Save marks..."), this);
+    openResults->setObjectName(QStringLiteral("OpenResults"));
+    openKey->setObjectName(QStringLiteral("OpenAnswerKey"));
+    save->setObjectName(QStringLiteral("SaveMarks"));
     connect(openResults, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, tr("Open results"), QString(),
                                                           tr("Results (*.csv);;All files (*)"));

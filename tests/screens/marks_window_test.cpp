@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QTableWidget>
+#include <QTest>
 
 #include "model/csv.h"
 #include "support/scripted.h"
@@ -135,6 +138,38 @@ TEST_F(MarksWindowTest, SavedMarksAreWhatGradeWrites) {
         numbers += cell.number() ? 1 : 0;
     }
     EXPECT_GT(numbers, 0) << "the errors and marks are numbers";
+}
+
+// Every control is named for the screen reader, and the Tab key goes round them all.
+TEST_F(MarksWindowTest, EveryControlIsNamedAndReachedByTab) {
+    MarksWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList unnamed;
+    QStringList controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || (w->focusPolicy() & Qt::TabFocus) == 0 || w->objectName().isEmpty())
+            continue;
+        controls << w->objectName();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
+        if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << w->objectName();
+    }
+    EXPECT_EQ(unnamed, QStringList());
+    const QStringList expected = {"OpenResults",    "OpenAnswerKey", "SaveMarks",
+                                  "ReportedValues", "Marks",         "ClassErrors",
+                                  "GradingMessages"};
+    for (const QString& name : expected)
+        EXPECT_TRUE(controls.contains(name)) << name.toStdString();
+    window.findChild<QWidget*>("OpenResults")->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 2 * expected.size(); ++i) {
+        reached << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (const QString& name : expected)
+        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
 }
 
 }  // namespace

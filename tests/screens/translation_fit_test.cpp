@@ -25,6 +25,7 @@
 
 #include "app/class_window/class_table_model.h"
 #include "app/class_window/class_window.h"
+#include "app/class_window/marks_window.h"
 #include "app/class_window/student_pane.h"
 #include "screens/f01_splash.h"
 #include "screens/f04_supervisor.h"
@@ -401,6 +402,19 @@ TEST(ClassWindowInTheLanguage, EveryTextIsTranslatedAndFits) {
     texts << plot->accessibleDescription();
     pane->findChild<QComboBox*>("SpectrumChoice")->setCurrentIndex(1);
     texts << plot->accessibleDescription();
+    for (const QString& text : texts)
+        EXPECT_EQ(WhyUntranslated(text), QString()) << Quoted(text).toStdString();
+}
+
+// The marks in the language: the controls, the table's titles that are no file's column
+// names, the class's errors and the file dialogs' filters.
+TEST(MarksInTheLanguage, EveryTextIsTranslatedAndFits) {
+    TemporaryWorkingDirectory cwd;
+    MarksWindow marks;
+    marks.show();
+    ExpectTextsFit(&marks, "marks");
+    const QStringList texts = {marks.reportedTable()->horizontalHeaderItem(0)->text(),
+                               marks.findChild<QLabel*>("ClassErrors")->text()};
     for (const QString& text : texts)
         EXPECT_EQ(WhyUntranslated(text), QString()) << Quoted(text).toStdString();
 }
