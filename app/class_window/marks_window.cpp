@@ -60,6 +60,8 @@ MarksWindow::MarksWindow(QWidget* parent) : QDialog(parent) {
     connect(reported_, &QTableWidget::itemChanged, this, [this] {
         if (filling_)
             return;
+        // From the first edit on, the table is what is graded.
+        opened_.reset();
         if (reported_->rowCount() == 0 || !RowIsEmpty(reported_->rowCount() - 1))
             AddEmptyRow();
         Grade();
@@ -192,6 +194,9 @@ bool MarksWindow::OpenResults(const QString& path) {
         filling_ = false;
     }
     AddEmptyRow();
+    // The file itself is graded, as grade grades it: a value the table cannot show (not
+    // a number) is said on its line of the file.
+    opened_ = bytes->toStdString();
     Grade();
     return true;
 }
@@ -209,7 +214,8 @@ bool MarksWindow::OpenAnswerKey(const QString& path) {
 
 void MarksWindow::Grade() {
     const ClassFoldersFound found = FindClassFolders(FolderCreation::DoNotCreate);
-    run_ = GradeResults(ReadResults(ResultsText()), found.folders, key_ ? &*key_ : nullptr);
+    run_ = GradeResults(ReadResults(opened_.value_or(ResultsText())), found.folders,
+                        key_ ? &*key_ : nullptr);
     const SheetRows rows = GradeSheet(run_.grades, MarkBand());
     marks_->clear();
     marks_->setRowCount(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1);

@@ -47,6 +47,8 @@ private:
     QLabel* classErrors_ = nullptr;
     QPlainTextEdit* messages_ = nullptr;
     std::optional<AnswerKey> key_;
+    // The results file as opened, until a value is typed.
+    std::optional<std::string> opened_;
     GradingRun run_;
     bool filling_ = false;
 };

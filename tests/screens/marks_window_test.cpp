@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -41,7 +43,7 @@ std::vector<QStringList> CsvCells(const QByteArray& csv) {
 class MarksWindowTest : public ::testing::Test {
 protected:
     // Hidden 0.5, 2, 1.5, 0.25 for every session; B's file is cut short, so that it is
-    // graded only from the key.
+    // graded only from the key, and B's ace2 cannot be read.
     void SetUp() override {
         if (!QFileInfo(AdminProgram()).isExecutable())
             GTEST_SKIP() << "pelmora-admin not built";
@@ -57,7 +59,7 @@ protected:
         WriteText("results.csv",
                   "reference;amma1;ace2;amma3;ace3\r\n"
                   "A;0,55;1,8;1,5;0,3\r\n"
-                  "B;0,45;1,9;;0,2\r\n"
+                  "B;0,45;1.9.;;0,2\r\n"
                   "C;0,5;2,6;1,5;0,25\r\n");
     }
     TemporaryWorkingDirectory cwd;
@@ -90,6 +92,20 @@ TEST_F(MarksWindowTest, TheMarksShownAreGrades) {
                 EXPECT_EQ(marks->item(row, column)->text(), expected[row + 1].value(column))
                     << row << "," << column;
         EXPECT_EQ(window.MarksCsv(), grade.outBytes.toStdString());
+        // What grade says of the results file's lines, the unreadable value too.
+        const QString shown = window.findChild<QPlainTextEdit*>("GradingMessages")->toPlainText();
+        const QRegularExpression onLine(QStringLiteral("^results\\.csv:(\\d+): (.*)$"));
+        int said = 0;
+        for (const QString& line : grade.err.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = onLine.match(line);
+            if (!match.hasMatch())
+                continue;
+            ++said;
+            EXPECT_TRUE(shown.contains("line " + match.captured(1) + ": " + match.captured(2)))
+                << line.toStdString() << "\n"
+                << shown.toStdString();
+        }
+        EXPECT_GT(said, 0) << grade.err.toStdString();
     }
 }
 
