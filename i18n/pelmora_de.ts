@@ -252,7 +252,7 @@
     </message>
     <message>
         <location filename="../app/class_window/marks_window.cpp" line="50"/>
-        <location filename="../app/class_window/marks_window.cpp" line="70"/>
+        <location filename="../app/class_window/marks_window.cpp" line="72"/>
         <source>Marks</source>
         <translation>Noten</translation>
     </message>
@@ -267,93 +267,94 @@
         <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="74"/>
+        <location filename="../app/class_window/marks_window.cpp" line="76"/>
         <source>Hidden values: the session files</source>
         <translation>Verborgene Werte: die Sitzungsdateien</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="79"/>
+        <location filename="../app/class_window/marks_window.cpp" line="81"/>
         <source>The class&apos;s errors</source>
         <translation>Fehler der Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="83"/>
+        <location filename="../app/class_window/marks_window.cpp" line="85"/>
         <source>Problems and notes</source>
         <translation>Probleme und Hinweise</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="86"/>
+        <location filename="../app/class_window/marks_window.cpp" line="88"/>
         <source>Open &amp;results...</source>
         <translation>&amp;Ergebnisse öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="87"/>
+        <location filename="../app/class_window/marks_window.cpp" line="89"/>
         <source>Open answer &amp;key...</source>
         <translation>Antwort&amp;schlüssel öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="88"/>
+        <location filename="../app/class_window/marks_window.cpp" line="90"/>
         <source>&amp;Save marks...</source>
         <translation>Noten s&amp;peichern...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="93"/>
+        <location filename="../app/class_window/marks_window.cpp" line="95"/>
         <source>Open results</source>
         <translation>Ergebnisse öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="94"/>
+        <location filename="../app/class_window/marks_window.cpp" line="96"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Ergebnisse (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="99"/>
+        <location filename="../app/class_window/marks_window.cpp" line="102"/>
         <source>Open answer key</source>
         <translation>Antwortschlüssel öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="100"/>
-        <source>Answer key (*.csv);;All files (*)</source>
-        <translation>Antwortschlüssel (*.csv);;Alle Dateien (*)</translation>
+        <location filename="../app/class_window/marks_window.cpp" line="102"/>
+        <source>Answer key (*.csv *.xlsx);;All files (*)</source>
+        <translation>Antwortschlüssel (*.csv *.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="105"/>
+        <location filename="../app/class_window/marks_window.cpp" line="107"/>
         <source>Save marks</source>
         <translation>Noten speichern</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="106"/>
+        <location filename="../app/class_window/marks_window.cpp" line="108"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Arbeitsmappe (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="177"/>
-        <location filename="../app/class_window/marks_window.cpp" line="203"/>
+        <location filename="../app/class_window/marks_window.cpp" line="179"/>
+        <location filename="../app/class_window/marks_window.cpp" line="208"/>
+        <location filename="../app/class_window/marks_window.cpp" line="211"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="205"/>
+        <location filename="../app/class_window/marks_window.cpp" line="213"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Verborgene Werte: der Antwortschlüssel %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="230"/>
+        <location filename="../app/class_window/marks_window.cpp" line="239"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: Mittel %2, größter %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="239"/>
+        <location filename="../app/class_window/marks_window.cpp" line="248"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Absolute Fehler der Klasse: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="244"/>
+        <location filename="../app/class_window/marks_window.cpp" line="253"/>
         <source>Answer key:</source>
         <translation>Antwortschlüssel:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="257"/>
+        <location filename="../app/class_window/marks_window.cpp" line="266"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Die Noten können nicht in %1 geschrieben werden.</translation>
     </message>

@@ -252,7 +252,7 @@
     </message>
     <message>
         <location filename="../app/class_window/marks_window.cpp" line="50"/>
-        <location filename="../app/class_window/marks_window.cpp" line="70"/>
+        <location filename="../app/class_window/marks_window.cpp" line="72"/>
         <source>Marks</source>
         <translation>Notas</translation>
     </message>
@@ -267,93 +267,94 @@
         <translation>Referencia</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="74"/>
+        <location filename="../app/class_window/marks_window.cpp" line="76"/>
         <source>Hidden values: the session files</source>
         <translation>Valores ocultos: los archivos de sesión</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="79"/>
+        <location filename="../app/class_window/marks_window.cpp" line="81"/>
         <source>The class&apos;s errors</source>
         <translation>Errores de la clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="83"/>
+        <location filename="../app/class_window/marks_window.cpp" line="85"/>
         <source>Problems and notes</source>
         <translation>Problemas y notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="86"/>
+        <location filename="../app/class_window/marks_window.cpp" line="88"/>
         <source>Open &amp;results...</source>
         <translation>Abrir &amp;resultados...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="87"/>
+        <location filename="../app/class_window/marks_window.cpp" line="89"/>
         <source>Open answer &amp;key...</source>
         <translation>Abrir la &amp;clave de respuestas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="88"/>
+        <location filename="../app/class_window/marks_window.cpp" line="90"/>
         <source>&amp;Save marks...</source>
         <translation>&amp;Guardar notas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="93"/>
+        <location filename="../app/class_window/marks_window.cpp" line="95"/>
         <source>Open results</source>
         <translation>Abrir resultados</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="94"/>
+        <location filename="../app/class_window/marks_window.cpp" line="96"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Resultados (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="99"/>
+        <location filename="../app/class_window/marks_window.cpp" line="102"/>
         <source>Open answer key</source>
         <translation>Abrir la clave de respuestas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="100"/>
-        <source>Answer key (*.csv);;All files (*)</source>
-        <translation>Clave de respuestas (*.csv);;Todos los archivos (*)</translation>
+        <location filename="../app/class_window/marks_window.cpp" line="102"/>
+        <source>Answer key (*.csv *.xlsx);;All files (*)</source>
+        <translation>Clave de respuestas (*.csv *.xlsx);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="105"/>
+        <location filename="../app/class_window/marks_window.cpp" line="107"/>
         <source>Save marks</source>
         <translation>Guardar notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="106"/>
+        <location filename="../app/class_window/marks_window.cpp" line="108"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Libro (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="177"/>
-        <location filename="../app/class_window/marks_window.cpp" line="203"/>
+        <location filename="../app/class_window/marks_window.cpp" line="179"/>
+        <location filename="../app/class_window/marks_window.cpp" line="208"/>
+        <location filename="../app/class_window/marks_window.cpp" line="211"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="205"/>
+        <location filename="../app/class_window/marks_window.cpp" line="213"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Valores ocultos: la clave de respuestas %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="230"/>
+        <location filename="../app/class_window/marks_window.cpp" line="239"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: media %2, mayor %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="239"/>
+        <location filename="../app/class_window/marks_window.cpp" line="248"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Errores absolutos de la clase: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="244"/>
+        <location filename="../app/class_window/marks_window.cpp" line="253"/>
         <source>Answer key:</source>
         <translation>Clave de respuestas:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="257"/>
+        <location filename="../app/class_window/marks_window.cpp" line="266"/>
         <source>Cannot write the marks to %1.</source>
         <translation>No se pueden escribir las notas en %1.</translation>
     </message>

@@ -252,7 +252,7 @@
     </message>
     <message>
         <location filename="../app/class_window/marks_window.cpp" line="50"/>
-        <location filename="../app/class_window/marks_window.cpp" line="70"/>
+        <location filename="../app/class_window/marks_window.cpp" line="72"/>
         <source>Marks</source>
         <translation>Notes</translation>
     </message>
@@ -267,93 +267,94 @@
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="74"/>
+        <location filename="../app/class_window/marks_window.cpp" line="76"/>
         <source>Hidden values: the session files</source>
         <translation>Valeurs cachées : les fichiers de session</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="79"/>
+        <location filename="../app/class_window/marks_window.cpp" line="81"/>
         <source>The class&apos;s errors</source>
         <translation>Erreurs de la classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="83"/>
+        <location filename="../app/class_window/marks_window.cpp" line="85"/>
         <source>Problems and notes</source>
         <translation>Problèmes et remarques</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="86"/>
+        <location filename="../app/class_window/marks_window.cpp" line="88"/>
         <source>Open &amp;results...</source>
         <translation>Ouvrir les &amp;résultats...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="87"/>
+        <location filename="../app/class_window/marks_window.cpp" line="89"/>
         <source>Open answer &amp;key...</source>
         <translation>Ouvrir la &amp;clé de correction...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="88"/>
+        <location filename="../app/class_window/marks_window.cpp" line="90"/>
         <source>&amp;Save marks...</source>
         <translation>&amp;Enregistrer les notes...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="93"/>
+        <location filename="../app/class_window/marks_window.cpp" line="95"/>
         <source>Open results</source>
         <translation>Ouvrir les résultats</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="94"/>
+        <location filename="../app/class_window/marks_window.cpp" line="96"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Résultats (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="99"/>
+        <location filename="../app/class_window/marks_window.cpp" line="102"/>
         <source>Open answer key</source>
         <translation>Ouvrir la clé de correction</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="100"/>
-        <source>Answer key (*.csv);;All files (*)</source>
-        <translation>Clé de correction (*.csv);;Tous les fichiers (*)</translation>
+        <location filename="../app/class_window/marks_window.cpp" line="102"/>
+        <source>Answer key (*.csv *.xlsx);;All files (*)</source>
+        <translation>Clé de correction (*.csv *.xlsx);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="105"/>
+        <location filename="../app/class_window/marks_window.cpp" line="107"/>
         <source>Save marks</source>
         <translation>Enregistrer les notes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="106"/>
+        <location filename="../app/class_window/marks_window.cpp" line="108"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Classeur (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="177"/>
-        <location filename="../app/class_window/marks_window.cpp" line="203"/>
+        <location filename="../app/class_window/marks_window.cpp" line="179"/>
+        <location filename="../app/class_window/marks_window.cpp" line="208"/>
+        <location filename="../app/class_window/marks_window.cpp" line="211"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="205"/>
+        <location filename="../app/class_window/marks_window.cpp" line="213"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Valeurs cachées : la clé de correction %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="230"/>
+        <location filename="../app/class_window/marks_window.cpp" line="239"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1 : moyenne %2, plus grande %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="239"/>
+        <location filename="../app/class_window/marks_window.cpp" line="248"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Erreurs absolues de la classe : %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="244"/>
+        <location filename="../app/class_window/marks_window.cpp" line="253"/>
         <source>Answer key:</source>
         <translation>Clé de correction :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="257"/>
+        <location filename="../app/class_window/marks_window.cpp" line="266"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Impossible d’écrire les notes dans %1.</translation>
     </message>

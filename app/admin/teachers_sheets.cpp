@@ -75,12 +75,6 @@ std::optional<int> CheckWorkbookPlace(const QString& command, const QString& pat
     return ExitBadInput;
 }
 
-std::optional<CsvTable> ReadTeachersSheet(const QByteArray& bytes, QString& error) {
-    if (LooksLikeWorkbook(bytes))
-        return ReadWorkbookSheet(bytes, error);
-    return ReadCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 std::optional<AnswerKey> ReadAnswerKeyFile(const QString& command, const QString& path) {
     QString error;
     const std::optional<QByteArray> bytes = ReadFileBytes(path, error);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/workbook/sheet_workbook.h"
 #include "model/grade_sheets.h"
 #include "model/sheet_cells.h"
 
@@ -40,9 +41,7 @@ std::optional<int> CheckWorkbookName(const QString& command, const QString& path
 std::optional<int> CheckWorkbookPlace(const QString& command, const QString& path,
                                       const QStringList& inputs);
 
-// A sheet that create-sessions wrote, as CSV or as a workbook, told by what the file
-// holds rather than its name: its rows, or nothing with `error` set.
-std::optional<CsvTable> ReadTeachersSheet(const QByteArray& bytes, QString& error);
+using pelmora::ReadTeachersSheet;
 
 // The answer key at `path` in either form; nothing when it cannot be read (said for
 // `command`).

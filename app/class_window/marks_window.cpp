@@ -98,8 +98,8 @@ MarksWindow::MarksWindow(QWidget* parent) : QDialog(parent) {
             OpenResults(path);
     });
     connect(openKey, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Open answer key"), QString(),
-                                                          tr("Answer key (*.csv);;All files (*)"));
+        const QString path = QFileDialog::getOpenFileName(
+            this, tr("Open answer key"), QString(), tr("Answer key (*.csv *.xlsx);;All files (*)"));
         if (!path.isEmpty())
             OpenAnswerKey(path);
     });
@@ -206,7 +206,10 @@ bool MarksWindow::OpenAnswerKey(const QString& path) {
     const std::optional<QByteArray> bytes = ReadAll(path, error);
     if (!bytes)
         return Fail(tr("Cannot read %1: %2").arg(path, error));
-    key_ = ReadAnswerKey(bytes->toStdString());
+    std::optional<CsvTable> table = ReadTeachersSheet(*bytes, error);
+    if (!table)
+        return Fail(tr("Cannot read %1: %2").arg(path, error));
+    key_ = ReadAnswerKey(std::move(*table));
     keyLabel_->setText(tr("Hidden values: the answer key %1").arg(path));
     Grade();
     return true;

@@ -33,4 +33,8 @@ bool LooksLikeWorkbook(const QByteArray& bytes);
 // Nothing, with `error` set, when the bytes are no workbook that can be read.
 std::optional<CsvTable> ReadWorkbookSheet(const QByteArray& bytes, QString& error);
 
+// A sheet that create-sessions wrote, as CSV or as a workbook, told by what the file
+// holds rather than its name: its rows, or nothing with `error` set.
+std::optional<CsvTable> ReadTeachersSheet(const QByteArray& bytes, QString& error);
+
 }  // namespace pelmora

@@ -330,4 +330,10 @@ std::optional<CsvTable> ReadWorkbookSheet(const QByteArray& bytes, QString& erro
     return table;
 }
 
+std::optional<CsvTable> ReadTeachersSheet(const QByteArray& bytes, QString& error) {
+    if (LooksLikeWorkbook(bytes))
+        return ReadWorkbookSheet(bytes, error);
+    return ReadCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 }  // namespace pelmora

@@ -54,6 +54,9 @@ protected:
                   "C,p,Cy,0.5,2,1.5,0.25\n");
         const AdminRun made = RunAdmin({"create-sessions", "class.csv"});
         ASSERT_EQ(made.status, 0) << made.err.toStdString();
+        const AdminRun again =
+            RunAdmin({"create-sessions", "class.csv", "--replace", "--key", "class-key.xlsx"});
+        ASSERT_EQ(again.status, 0) << again.err.toStdString();
         QFile damaged(SessionPath(QStringLiteral("B")));
         ASSERT_TRUE(damaged.resize(1000));
         WriteText("results.csv",
@@ -66,19 +69,19 @@ protected:
 };
 
 // The table shows grade --csv's cells, one for one, with the session files and with the
-// key, which grades B's damaged file.
+// key in either form, which grades B's damaged file.
 TEST_F(MarksWindowTest, TheMarksShownAreGrades) {
-    for (const bool withKey : {false, true}) {
-        SCOPED_TRACE(withKey ? "answer key" : "session files");
+    for (const QString key : {"", "class-key.csv", "class-key.xlsx"}) {
+        SCOPED_TRACE(key.toStdString());
+        const bool withKey = !key.isEmpty();
         QStringList arguments = {"grade", "results.csv", "--csv"};
         if (withKey)
-            arguments << "--key"
-                      << "class-key.csv";
+            arguments << "--key" << key;
         const AdminRun grade = RunAdmin(arguments);
         ASSERT_FALSE(grade.outBytes.isEmpty()) << grade.err.toStdString();
         MarksWindow window;
         if (withKey) {
-            ASSERT_TRUE(window.OpenAnswerKey("class-key.csv"));
+            ASSERT_TRUE(window.OpenAnswerKey(key));
         }
         ASSERT_TRUE(window.OpenResults("results.csv"));
         const std::vector<QStringList> expected = CsvCells(grade.outBytes);
