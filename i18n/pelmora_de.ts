@@ -246,115 +246,120 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="42"/>
+        <location filename="../app/class_window/marks_window.cpp" line="43"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="50"/>
-        <location filename="../app/class_window/marks_window.cpp" line="72"/>
+        <location filename="../app/class_window/marks_window.cpp" line="51"/>
+        <location filename="../app/class_window/marks_window.cpp" line="73"/>
         <source>Marks</source>
         <translation>Noten</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="54"/>
+        <location filename="../app/class_window/marks_window.cpp" line="55"/>
         <source>Reported values</source>
         <translation>Gemeldete Werte</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <location filename="../app/class_window/marks_window.cpp" line="56"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="76"/>
+        <location filename="../app/class_window/marks_window.cpp" line="77"/>
         <source>Hidden values: the session files</source>
         <translation>Verborgene Werte: die Sitzungsdateien</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="81"/>
+        <location filename="../app/class_window/marks_window.cpp" line="82"/>
         <source>The class&apos;s errors</source>
         <translation>Fehler der Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="85"/>
+        <location filename="../app/class_window/marks_window.cpp" line="86"/>
         <source>Problems and notes</source>
         <translation>Probleme und Hinweise</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="88"/>
+        <location filename="../app/class_window/marks_window.cpp" line="89"/>
         <source>Open &amp;results...</source>
         <translation>&amp;Ergebnisse öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="89"/>
+        <location filename="../app/class_window/marks_window.cpp" line="90"/>
         <source>Open answer &amp;key...</source>
         <translation>Antwort&amp;schlüssel öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="90"/>
+        <location filename="../app/class_window/marks_window.cpp" line="91"/>
         <source>&amp;Save marks...</source>
         <translation>Noten s&amp;peichern...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="95"/>
+        <location filename="../app/class_window/marks_window.cpp" line="96"/>
         <source>Open results</source>
         <translation>Ergebnisse öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="96"/>
+        <location filename="../app/class_window/marks_window.cpp" line="97"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Ergebnisse (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="102"/>
+        <location filename="../app/class_window/marks_window.cpp" line="103"/>
         <source>Open answer key</source>
         <translation>Antwortschlüssel öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="102"/>
+        <location filename="../app/class_window/marks_window.cpp" line="103"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Antwortschlüssel (*.csv *.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="107"/>
+        <location filename="../app/class_window/marks_window.cpp" line="108"/>
         <source>Save marks</source>
         <translation>Noten speichern</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="108"/>
+        <location filename="../app/class_window/marks_window.cpp" line="109"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Arbeitsmappe (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="179"/>
-        <location filename="../app/class_window/marks_window.cpp" line="208"/>
-        <location filename="../app/class_window/marks_window.cpp" line="211"/>
+        <location filename="../app/class_window/marks_window.cpp" line="180"/>
+        <location filename="../app/class_window/marks_window.cpp" line="209"/>
+        <location filename="../app/class_window/marks_window.cpp" line="212"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="213"/>
+        <location filename="../app/class_window/marks_window.cpp" line="214"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Verborgene Werte: der Antwortschlüssel %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="239"/>
+        <location filename="../app/class_window/marks_window.cpp" line="240"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: Mittel %2, größter %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="248"/>
+        <location filename="../app/class_window/marks_window.cpp" line="249"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Absolute Fehler der Klasse: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="253"/>
+        <location filename="../app/class_window/marks_window.cpp" line="254"/>
         <source>Answer key:</source>
         <translation>Antwortschlüssel:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="266"/>
+        <location filename="../app/class_window/marks_window.cpp" line="261"/>
+        <source>The answer key&apos;s sessions without results: %1</source>
+        <translation>Sitzungen des Antwortschlüssels ohne Ergebnisse: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="275"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Die Noten können nicht in %1 geschrieben werden.</translation>
     </message>

@@ -246,115 +246,120 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="42"/>
+        <location filename="../app/class_window/marks_window.cpp" line="43"/>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="50"/>
-        <location filename="../app/class_window/marks_window.cpp" line="72"/>
+        <location filename="../app/class_window/marks_window.cpp" line="51"/>
+        <location filename="../app/class_window/marks_window.cpp" line="73"/>
         <source>Marks</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="54"/>
+        <location filename="../app/class_window/marks_window.cpp" line="55"/>
         <source>Reported values</source>
         <translation>Valeurs rendues</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <location filename="../app/class_window/marks_window.cpp" line="56"/>
         <source>Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="76"/>
+        <location filename="../app/class_window/marks_window.cpp" line="77"/>
         <source>Hidden values: the session files</source>
         <translation>Valeurs cachées : les fichiers de session</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="81"/>
+        <location filename="../app/class_window/marks_window.cpp" line="82"/>
         <source>The class&apos;s errors</source>
         <translation>Erreurs de la classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="85"/>
+        <location filename="../app/class_window/marks_window.cpp" line="86"/>
         <source>Problems and notes</source>
         <translation>Problèmes et remarques</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="88"/>
+        <location filename="../app/class_window/marks_window.cpp" line="89"/>
         <source>Open &amp;results...</source>
         <translation>Ouvrir les &amp;résultats...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="89"/>
+        <location filename="../app/class_window/marks_window.cpp" line="90"/>
         <source>Open answer &amp;key...</source>
         <translation>Ouvrir la &amp;clé de correction...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="90"/>
+        <location filename="../app/class_window/marks_window.cpp" line="91"/>
         <source>&amp;Save marks...</source>
         <translation>&amp;Enregistrer les notes...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="95"/>
+        <location filename="../app/class_window/marks_window.cpp" line="96"/>
         <source>Open results</source>
         <translation>Ouvrir les résultats</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="96"/>
+        <location filename="../app/class_window/marks_window.cpp" line="97"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Résultats (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="102"/>
+        <location filename="../app/class_window/marks_window.cpp" line="103"/>
         <source>Open answer key</source>
         <translation>Ouvrir la clé de correction</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="102"/>
+        <location filename="../app/class_window/marks_window.cpp" line="103"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Clé de correction (*.csv *.xlsx);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="107"/>
+        <location filename="../app/class_window/marks_window.cpp" line="108"/>
         <source>Save marks</source>
         <translation>Enregistrer les notes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="108"/>
+        <location filename="../app/class_window/marks_window.cpp" line="109"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Classeur (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="179"/>
-        <location filename="../app/class_window/marks_window.cpp" line="208"/>
-        <location filename="../app/class_window/marks_window.cpp" line="211"/>
+        <location filename="../app/class_window/marks_window.cpp" line="180"/>
+        <location filename="../app/class_window/marks_window.cpp" line="209"/>
+        <location filename="../app/class_window/marks_window.cpp" line="212"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="213"/>
+        <location filename="../app/class_window/marks_window.cpp" line="214"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Valeurs cachées : la clé de correction %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="239"/>
+        <location filename="../app/class_window/marks_window.cpp" line="240"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1 : moyenne %2, plus grande %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="248"/>
+        <location filename="../app/class_window/marks_window.cpp" line="249"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Erreurs absolues de la classe : %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="253"/>
+        <location filename="../app/class_window/marks_window.cpp" line="254"/>
         <source>Answer key:</source>
         <translation>Clé de correction :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="266"/>
+        <location filename="../app/class_window/marks_window.cpp" line="261"/>
+        <source>The answer key&apos;s sessions without results: %1</source>
+        <translation>Sessions de la clé de correction sans résultats : %1</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="275"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Impossible d’écrire les notes dans %1.</translation>
     </message>

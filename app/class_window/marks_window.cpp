@@ -16,6 +16,7 @@
 #include "app/workbook/sheet_workbook.h"
 #include "model/csv.h"
 #include "model/grading.h"
+#include "model/record_text.h"
 #include "model/roster.h"
 
 namespace pelmora {
@@ -252,6 +253,14 @@ void MarksWindow::Grade() {
     if (key_ && !run_.keyMessages.empty())
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Answer key:") +
                 QStringLiteral("\n") + Listed(run_.keyMessages);
+    if (key_ && !run_.ungraded.empty()) {
+        QStringList references;
+        for (const std::string& reference : run_.ungraded)
+            references << Utf8(QuotedPrintable(reference));
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+                tr("The answer key's sessions without results: %1")
+                    .arg(references.join(QStringLiteral(", ")));
+    }
     messages_->setPlainText(text);
 }
 

@@ -123,6 +123,9 @@ TEST_F(MarksWindowTest, TypedValuesGradeAsAResultsFile) {
         for (int column = 0; column < typed[row].size(); ++column)
             reported->item(static_cast<int>(row), column)->setText(typed[row][column]);
     ASSERT_EQ(reported->rowCount(), 3) << "an empty row is left for the next student";
+    EXPECT_TRUE(window.findChild<QPlainTextEdit*>("GradingMessages")
+                    ->toPlainText()
+                    .endsWith("The answer key's sessions without results: \"B\""));
     WriteText("typed.csv", "reference,amma1,ace2,amma3,ace3\na,0.6,2,,0.25\nC,0.5,1.7,1.5,0.3\n");
     const AdminRun grade = RunAdmin({"grade", "typed.csv", "--key", "class-key.csv", "--csv"});
     ASSERT_FALSE(grade.outBytes.isEmpty()) << grade.err.toStdString();
