@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -218,6 +219,17 @@ QWidget* Notification(QWidget* window) {
 
 void Caption(QLabel* label, QWidget* control) {
     label->setBuddy(control);
+}
+
+QLabel* CaptionFor(const QString& text, QWidget* control) {
+    auto* label = new QLabel(text);
+    label->setBuddy(control);
+    const QString name = QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+    control->setAccessibleName(name);
+    if (qobject_cast<QAbstractSpinBox*>(control) != nullptr)
+        if (auto* edit = control->findChild<QLineEdit*>())
+            edit->setAccessibleName(name);
+    return label;
 }
 
 void DescribeControlsByGroup(QWidget* form) {

@@ -21,6 +21,12 @@ namespace pelmora {
 // `label` is the caption of `control`: its text is the control's accessible name.
 void Caption(QLabel* label, QWidget* control);
 
+// A new label with `text` ("&Filter:") that is the caption of `control`, for windows
+// whose controls have no caption in a form yet: the control's name is the text without
+// its accelerator and colon, and a spin box's edit, which takes the focus in the spin
+// box's place, is named too.
+QLabel* CaptionFor(const QString& text, QWidget* control);
+
 // Describes every control of `form` that takes the focus and stands in a group box
 // by the group's title, unless the control has a description already or its name
 // is that title.

@@ -144,82 +144,82 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="94"/>
+        <location filename="../app/class_window/class_window.cpp" line="78"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <location filename="../app/class_window/class_window.cpp" line="131"/>
         <source>All columns</source>
         <translation>Alle Spalten</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="154"/>
+        <location filename="../app/class_window/class_window.cpp" line="138"/>
         <source>&amp;Descending</source>
         <translation>&amp;Absteigend</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="160"/>
+        <location filename="../app/class_window/class_window.cpp" line="144"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="162"/>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filter:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="164"/>
+        <location filename="../app/class_window/class_window.cpp" line="148"/>
         <source>&amp;In:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="167"/>
+        <location filename="../app/class_window/class_window.cpp" line="151"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Sortieren nach:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="171"/>
+        <location filename="../app/class_window/class_window.cpp" line="155"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>&amp;Offene Sitzungen markieren, unverändert seit:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="177"/>
+        <location filename="../app/class_window/class_window.cpp" line="161"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="238"/>
+        <location filename="../app/class_window/class_window.cpp" line="222"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="239"/>
+        <location filename="../app/class_window/class_window.cpp" line="223"/>
         <source>&amp;Marks...</source>
         <translation>&amp;Noten...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="246"/>
+        <location filename="../app/class_window/class_window.cpp" line="230"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="248"/>
+        <location filename="../app/class_window/class_window.cpp" line="232"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="249"/>
+        <location filename="../app/class_window/class_window.cpp" line="233"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="251"/>
+        <location filename="../app/class_window/class_window.cpp" line="235"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="324"/>
+        <location filename="../app/class_window/class_window.cpp" line="308"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n Sitzung</numerusform>
@@ -227,7 +227,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="325"/>
+        <location filename="../app/class_window/class_window.cpp" line="309"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n offen</numerusform>
@@ -235,7 +235,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="326"/>
+        <location filename="../app/class_window/class_window.cpp" line="310"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n markiert</numerusform>
@@ -246,120 +246,156 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="43"/>
+        <location filename="../app/class_window/marks_window.cpp" line="231"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="51"/>
-        <location filename="../app/class_window/marks_window.cpp" line="73"/>
+        <location filename="../app/class_window/marks_window.cpp" line="74"/>
+        <location filename="../app/class_window/marks_window.cpp" line="96"/>
         <source>Marks</source>
         <translation>Noten</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <location filename="../app/class_window/marks_window.cpp" line="78"/>
         <source>Reported values</source>
         <translation>Gemeldete Werte</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="56"/>
+        <location filename="../app/class_window/marks_window.cpp" line="46"/>
+        <location filename="../app/class_window/marks_window.cpp" line="79"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="77"/>
+        <location filename="../app/class_window/marks_window.cpp" line="48"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="52"/>
+        <source>Not graded</source>
+        <translation>Nicht bewertet</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <source>%1 error (%)</source>
+        <translation>Fehler %1 (%)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="116"/>
+        <source>&amp;Full marks within:</source>
+        <translation>&amp;Volle Punktzahl bis:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="117"/>
+        <source>&amp;No marks beyond:</source>
+        <translation>&amp;Null Punkte ab:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="119"/>
         <source>Hidden values: the session files</source>
         <translation>Verborgene Werte: die Sitzungsdateien</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="82"/>
+        <location filename="../app/class_window/marks_window.cpp" line="124"/>
         <source>The class&apos;s errors</source>
         <translation>Fehler der Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="86"/>
+        <location filename="../app/class_window/marks_window.cpp" line="128"/>
         <source>Problems and notes</source>
         <translation>Probleme und Hinweise</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="89"/>
+        <location filename="../app/class_window/marks_window.cpp" line="131"/>
         <source>Open &amp;results...</source>
         <translation>&amp;Ergebnisse öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="90"/>
+        <location filename="../app/class_window/marks_window.cpp" line="132"/>
         <source>Open answer &amp;key...</source>
         <translation>Antwort&amp;schlüssel öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="91"/>
+        <location filename="../app/class_window/marks_window.cpp" line="133"/>
         <source>&amp;Save marks...</source>
         <translation>Noten s&amp;peichern...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="96"/>
+        <location filename="../app/class_window/marks_window.cpp" line="138"/>
         <source>Open results</source>
         <translation>Ergebnisse öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="97"/>
+        <location filename="../app/class_window/marks_window.cpp" line="139"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Ergebnisse (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="103"/>
+        <location filename="../app/class_window/marks_window.cpp" line="145"/>
         <source>Open answer key</source>
         <translation>Antwortschlüssel öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="103"/>
+        <location filename="../app/class_window/marks_window.cpp" line="145"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Antwortschlüssel (*.csv *.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="108"/>
+        <location filename="../app/class_window/marks_window.cpp" line="150"/>
         <source>Save marks</source>
         <translation>Noten speichern</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="109"/>
+        <location filename="../app/class_window/marks_window.cpp" line="151"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Arbeitsmappe (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="180"/>
-        <location filename="../app/class_window/marks_window.cpp" line="209"/>
-        <location filename="../app/class_window/marks_window.cpp" line="212"/>
+        <location filename="../app/class_window/marks_window.cpp" line="228"/>
+        <source>row %1: %2</source>
+        <translation>Tabellenzeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="245"/>
+        <location filename="../app/class_window/marks_window.cpp" line="274"/>
+        <location filename="../app/class_window/marks_window.cpp" line="277"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="214"/>
+        <location filename="../app/class_window/marks_window.cpp" line="279"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Verborgene Werte: der Antwortschlüssel %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="240"/>
+        <location filename="../app/class_window/marks_window.cpp" line="306"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: Mittel %2, größter %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="249"/>
+        <location filename="../app/class_window/marks_window.cpp" line="315"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Absolute Fehler der Klasse: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="254"/>
+        <location filename="../app/class_window/marks_window.cpp" line="320"/>
         <source>Answer key:</source>
         <translation>Antwortschlüssel:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="261"/>
+        <location filename="../app/class_window/marks_window.cpp" line="327"/>
         <source>The answer key&apos;s sessions without results: %1</source>
         <translation>Sitzungen des Antwortschlüssels ohne Ergebnisse: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="275"/>
+        <location filename="../app/class_window/marks_window.cpp" line="341"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Die Noten können nicht in %1 geschrieben werden.</translation>
     </message>

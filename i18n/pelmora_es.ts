@@ -144,82 +144,82 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="94"/>
+        <location filename="../app/class_window/class_window.cpp" line="78"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <location filename="../app/class_window/class_window.cpp" line="131"/>
         <source>All columns</source>
         <translation>Todas las columnas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="154"/>
+        <location filename="../app/class_window/class_window.cpp" line="138"/>
         <source>&amp;Descending</source>
         <translation>&amp;Descendente</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="160"/>
+        <location filename="../app/class_window/class_window.cpp" line="144"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="162"/>
+        <location filename="../app/class_window/class_window.cpp" line="146"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtro:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="164"/>
+        <location filename="../app/class_window/class_window.cpp" line="148"/>
         <source>&amp;In:</source>
         <translation>&amp;En:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="167"/>
+        <location filename="../app/class_window/class_window.cpp" line="151"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="171"/>
+        <location filename="../app/class_window/class_window.cpp" line="155"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Marcar sesiones &amp;abiertas sin cambios durante:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="177"/>
+        <location filename="../app/class_window/class_window.cpp" line="161"/>
         <source>Class</source>
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="238"/>
+        <location filename="../app/class_window/class_window.cpp" line="222"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="239"/>
+        <location filename="../app/class_window/class_window.cpp" line="223"/>
         <source>&amp;Marks...</source>
         <translation>&amp;Notas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="246"/>
+        <location filename="../app/class_window/class_window.cpp" line="230"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="248"/>
+        <location filename="../app/class_window/class_window.cpp" line="232"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="249"/>
+        <location filename="../app/class_window/class_window.cpp" line="233"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualizar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="251"/>
+        <location filename="../app/class_window/class_window.cpp" line="235"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="324"/>
+        <location filename="../app/class_window/class_window.cpp" line="308"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -227,7 +227,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="325"/>
+        <location filename="../app/class_window/class_window.cpp" line="309"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n abierta</numerusform>
@@ -235,7 +235,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="326"/>
+        <location filename="../app/class_window/class_window.cpp" line="310"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n marcada</numerusform>
@@ -246,120 +246,156 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="43"/>
+        <location filename="../app/class_window/marks_window.cpp" line="231"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="51"/>
-        <location filename="../app/class_window/marks_window.cpp" line="73"/>
+        <location filename="../app/class_window/marks_window.cpp" line="74"/>
+        <location filename="../app/class_window/marks_window.cpp" line="96"/>
         <source>Marks</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <location filename="../app/class_window/marks_window.cpp" line="78"/>
         <source>Reported values</source>
         <translation>Valores entregados</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="56"/>
+        <location filename="../app/class_window/marks_window.cpp" line="46"/>
+        <location filename="../app/class_window/marks_window.cpp" line="79"/>
         <source>Reference</source>
         <translation>Referencia</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="77"/>
+        <location filename="../app/class_window/marks_window.cpp" line="48"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="52"/>
+        <source>Not graded</source>
+        <translation>Sin calificar</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <source>%1 error (%)</source>
+        <translation>Error %1 (%)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="116"/>
+        <source>&amp;Full marks within:</source>
+        <translation>Nota &amp;máxima hasta:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="117"/>
+        <source>&amp;No marks beyond:</source>
+        <translation>&amp;Sin puntos a partir de:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="119"/>
         <source>Hidden values: the session files</source>
         <translation>Valores ocultos: los archivos de sesión</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="82"/>
+        <location filename="../app/class_window/marks_window.cpp" line="124"/>
         <source>The class&apos;s errors</source>
         <translation>Errores de la clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="86"/>
+        <location filename="../app/class_window/marks_window.cpp" line="128"/>
         <source>Problems and notes</source>
         <translation>Problemas y notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="89"/>
+        <location filename="../app/class_window/marks_window.cpp" line="131"/>
         <source>Open &amp;results...</source>
         <translation>Abrir &amp;resultados...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="90"/>
+        <location filename="../app/class_window/marks_window.cpp" line="132"/>
         <source>Open answer &amp;key...</source>
         <translation>Abrir la &amp;clave de respuestas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="91"/>
+        <location filename="../app/class_window/marks_window.cpp" line="133"/>
         <source>&amp;Save marks...</source>
         <translation>&amp;Guardar notas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="96"/>
+        <location filename="../app/class_window/marks_window.cpp" line="138"/>
         <source>Open results</source>
         <translation>Abrir resultados</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="97"/>
+        <location filename="../app/class_window/marks_window.cpp" line="139"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Resultados (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="103"/>
+        <location filename="../app/class_window/marks_window.cpp" line="145"/>
         <source>Open answer key</source>
         <translation>Abrir la clave de respuestas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="103"/>
+        <location filename="../app/class_window/marks_window.cpp" line="145"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Clave de respuestas (*.csv *.xlsx);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="108"/>
+        <location filename="../app/class_window/marks_window.cpp" line="150"/>
         <source>Save marks</source>
         <translation>Guardar notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="109"/>
+        <location filename="../app/class_window/marks_window.cpp" line="151"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Libro (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="180"/>
-        <location filename="../app/class_window/marks_window.cpp" line="209"/>
-        <location filename="../app/class_window/marks_window.cpp" line="212"/>
+        <location filename="../app/class_window/marks_window.cpp" line="228"/>
+        <source>row %1: %2</source>
+        <translation>fila de la tabla %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="245"/>
+        <location filename="../app/class_window/marks_window.cpp" line="274"/>
+        <location filename="../app/class_window/marks_window.cpp" line="277"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="214"/>
+        <location filename="../app/class_window/marks_window.cpp" line="279"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Valores ocultos: la clave de respuestas %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="240"/>
+        <location filename="../app/class_window/marks_window.cpp" line="306"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: media %2, mayor %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="249"/>
+        <location filename="../app/class_window/marks_window.cpp" line="315"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Errores absolutos de la clase: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="254"/>
+        <location filename="../app/class_window/marks_window.cpp" line="320"/>
         <source>Answer key:</source>
         <translation>Clave de respuestas:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="261"/>
+        <location filename="../app/class_window/marks_window.cpp" line="327"/>
         <source>The answer key&apos;s sessions without results: %1</source>
         <translation>Sesiones de la clave de respuestas sin resultados: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="275"/>
+        <location filename="../app/class_window/marks_window.cpp" line="341"/>
         <source>Cannot write the marks to %1.</source>
         <translation>No se pueden escribir las notas en %1.</translation>
     </message>

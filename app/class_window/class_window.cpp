@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/accessibility.h"
 #include "app/class_window/class_table_model.h"
 #include "app/class_window/marks_window.h"
 #include "app/class_window/student_pane.h"
@@ -71,23 +72,6 @@ private:
     ClassWindow* window_;
     ClassScan scan_;
 };
-
-namespace {
-
-// A label that names `control` for the keyboard (its accelerator) and the screen reader.
-QLabel* CaptionFor(const QString& text, QWidget* control) {
-    auto* label = new QLabel(text);
-    label->setBuddy(control);
-    const QString name = QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
-    control->setAccessibleName(name);
-    // A spin box's edit takes the focus in its place: the reader names what has it.
-    if (qobject_cast<QAbstractSpinBox*>(control) != nullptr)
-        if (auto* edit = control->findChild<QLineEdit*>())
-            edit->setAccessibleName(name);
-    return label;
-}
-
-}  // namespace
 
 ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("ClassWindow"));

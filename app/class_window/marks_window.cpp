@@ -1,8 +1,10 @@
 #include "app/class_window/marks_window.h"
 
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/accessibility.h"
 #include "app/settings/atomic_file.h"
 #include "app/workbook/sheet_workbook.h"
 #include "model/csv.h"
@@ -37,11 +40,31 @@ std::optional<QByteArray> ReadAll(const QString& path, QString& error) {
     return file.readAll();
 }
 
-QString Listed(const std::vector<LineProblem>& problems) {
-    QStringList lines;
-    for (const LineProblem& problem : problems)
-        lines << MarksWindow::tr("line %1: %2").arg(problem.line).arg(Utf8(problem.reason));
-    return lines.join(QLatin1Char('\n'));
+// grade's column names as the window titles them; the saved files keep grade's names.
+QString ColumnTitle(const std::string& heading) {
+    if (heading == "reference")
+        return MarksWindow::tr("Reference");
+    if (heading == "name")
+        return MarksWindow::tr("Name");
+    if (heading == "mark")
+        return MarksWindow::tr("Mark");
+    if (heading == "not_graded")
+        return MarksWindow::tr("Not graded");
+    for (std::string_view label : LabelColumns)
+        if (heading == std::string(label) + "_error_percent")
+            return MarksWindow::tr("%1 error (%)").arg(QLatin1String(label));
+    return Utf8(heading);
+}
+
+QDoubleSpinBox* PercentBox(double value, const QString& name, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(0.0, 1000.0);
+    box->setDecimals(2);
+    box->setSingleStep(0.5);
+    box->setSuffix(QStringLiteral(" %"));
+    box->setValue(value);
+    return box;
 }
 
 }  // namespace
@@ -73,6 +96,25 @@ MarksWindow::MarksWindow(QWidget* parent) : QDialog(parent) {
     marks_->setAccessibleName(tr("Marks"));
     marks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     marks_->setTabKeyNavigation(false);
+
+    // grade's --full-marks-within and --no-marks-beyond, the first never above the second.
+    const MarkBand defaults;
+    fullMarksWithin_ =
+        PercentBox(defaults.fullMarksWithin, QStringLiteral("FullMarksWithin"), this);
+    noMarksBeyond_ = PercentBox(defaults.noMarksBeyond, QStringLiteral("NoMarksBeyond"), this);
+    fullMarksWithin_->setMaximum(noMarksBeyond_->value());
+    noMarksBeyond_->setMinimum(fullMarksWithin_->value());
+    connect(fullMarksWithin_, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        noMarksBeyond_->setMinimum(value);
+        Grade();
+    });
+    connect(noMarksBeyond_, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        fullMarksWithin_->setMaximum(value);
+        Grade();
+    });
+    auto* band = new QFormLayout;
+    band->addRow(CaptionFor(tr("&Full marks within:"), fullMarksWithin_), fullMarksWithin_);
+    band->addRow(CaptionFor(tr("&No marks beyond:"), noMarksBeyond_), noMarksBeyond_);
 
     keyLabel_ = new QLabel(tr("Hidden values: the session files"), this);
     classErrors_ = new QLabel(this);
@@ -118,6 +160,7 @@ MarksWindow::MarksWindow(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addLayout(band);
     layout->addWidget(keyLabel_);
     layout->addWidget(reported_);
     layout->addWidget(marks_);
@@ -149,10 +192,12 @@ std::string MarksWindow::ResultsText() const {
     std::vector<std::string> header = {"reference"};
     header.insert(header.end(), LabelColumns.begin(), LabelColumns.end());
     std::string text = CsvLine(header) + "\n";
+    rowOfLine_.assign(2, 0);
     // The empty rows (the one left for typing) are no students'.
     for (int row = 0; row < reported_->rowCount(); ++row) {
         if (RowIsEmpty(row))
             continue;
+        rowOfLine_.push_back(row + 1);
         std::vector<std::string> fields;
         for (int column = 0; column < ReportedColumns; ++column) {
             const QTableWidgetItem* item = reported_->item(row, column);
@@ -165,7 +210,27 @@ std::string MarksWindow::ResultsText() const {
 }
 
 std::string MarksWindow::MarksCsv() const {
-    return GradeCsv(run_.grades, MarkBand());
+    return GradeCsv(run_.grades, Band());
+}
+
+MarkBand MarksWindow::Band() const {
+    return {fullMarksWithin_->value(), noMarksBeyond_->value()};
+}
+
+// A problem of an opened file is said on the file's line; one of typed values on the
+// table's row.
+QString MarksWindow::Listed(const std::vector<LineProblem>& problems, bool typed) const {
+    QStringList lines;
+    for (const LineProblem& problem : problems) {
+        const bool onRow = typed && problem.line >= 0 &&
+                           static_cast<std::size_t>(problem.line) < rowOfLine_.size() &&
+                           rowOfLine_[static_cast<std::size_t>(problem.line)] > 0;
+        lines << (onRow ? tr("row %1: %2")
+                              .arg(rowOfLine_[static_cast<std::size_t>(problem.line)])
+                              .arg(Utf8(problem.reason))
+                        : tr("line %1: %2").arg(problem.line).arg(Utf8(problem.reason)));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool MarksWindow::Fail(const QString& message) {
@@ -218,20 +283,21 @@ bool MarksWindow::OpenAnswerKey(const QString& path) {
 
 void MarksWindow::Grade() {
     const ClassFoldersFound found = FindClassFolders(FolderCreation::DoNotCreate);
-    run_ = GradeResults(ReadResults(opened_.value_or(ResultsText())), found.folders,
+    const bool typed = !opened_;
+    run_ = GradeResults(ReadResults(typed ? ResultsText() : *opened_), found.folders,
                         key_ ? &*key_ : nullptr);
-    const SheetRows rows = GradeSheet(run_.grades, MarkBand());
+    const SheetRows rows = GradeSheet(run_.grades, Band());
     marks_->clear();
     marks_->setRowCount(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1);
     marks_->setColumnCount(rows.empty() ? 0 : static_cast<int>(rows.front().size()));
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const QString text = Utf8(rows[r][c].text);
             if (r == 0)
-                marks_->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(text));
+                marks_->setHorizontalHeaderItem(static_cast<int>(c),
+                                                new QTableWidgetItem(ColumnTitle(rows[r][c].text)));
             else
                 marks_->setItem(static_cast<int>(r) - 1, static_cast<int>(c),
-                                new QTableWidgetItem(text));
+                                new QTableWidgetItem(Utf8(rows[r][c].text)));
         }
     const ClassErrors errors = SummariseErrors(run_.grades);
     QStringList summary;
@@ -247,12 +313,12 @@ void MarksWindow::Grade() {
     }
     classErrors_->setText(
         tr("The class's absolute errors: %1").arg(summary.join(QStringLiteral("; "))));
-    QString text = Listed(run_.messages);
+    QString text = Listed(run_.messages, typed);
     if (!found.error.isEmpty())
         text = found.error + (text.isEmpty() ? QString() : QStringLiteral("\n") + text);
     if (key_ && !run_.keyMessages.empty())
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Answer key:") +
-                QStringLiteral("\n") + Listed(run_.keyMessages);
+                QStringLiteral("\n") + Listed(run_.keyMessages, false);
     if (key_ && !run_.ungraded.empty()) {
         QStringList references;
         for (const std::string& reference : run_.ungraded)
@@ -265,7 +331,7 @@ void MarksWindow::Grade() {
 }
 
 bool MarksWindow::SaveMarks(const QString& path) {
-    const SheetRows rows = GradeSheet(run_.grades, MarkBand());
+    const SheetRows rows = GradeSheet(run_.grades, Band());
     std::optional<QByteArray> bytes;
     if (IsWorkbookPath(path))
         bytes = SheetWorkbook("Grades", rows);

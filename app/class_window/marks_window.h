@@ -9,6 +9,7 @@
 
 #include "app/grading/grading_run.h"
 
+class QDoubleSpinBox;
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
@@ -29,8 +30,9 @@ public:
 
     // The reported values as grade reads a results file.
     std::string ResultsText() const;
-    // The marks as grade --csv writes them.
+    // The marks as grade --csv writes them, with the band the spin boxes set.
     std::string MarksCsv() const;
+    MarkBand Band() const;
 
     QTableWidget* reportedTable() const { return reported_; }
     QTableWidget* marksTable() const { return marks_; }
@@ -40,15 +42,20 @@ private:
     void AddEmptyRow();
     bool RowIsEmpty(int row) const;
     bool Fail(const QString& message);
+    QString Listed(const std::vector<LineProblem>& problems, bool typed) const;
 
     QTableWidget* reported_ = nullptr;
     QTableWidget* marks_ = nullptr;
     QLabel* keyLabel_ = nullptr;
+    QDoubleSpinBox* fullMarksWithin_ = nullptr;
+    QDoubleSpinBox* noMarksBeyond_ = nullptr;
     QLabel* classErrors_ = nullptr;
     QPlainTextEdit* messages_ = nullptr;
     std::optional<AnswerKey> key_;
     // The results file as opened, until a value is typed.
     std::optional<std::string> opened_;
+    // The table's row (from 1) of each line of ResultsText(), by line.
+    mutable std::vector<int> rowOfLine_;
     GradingRun run_;
     bool filling_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -88,8 +89,10 @@ TEST_F(MarksWindowTest, TheMarksShownAreGrades) {
         const QTableWidget* marks = window.marksTable();
         ASSERT_EQ(marks->rowCount() + 1, static_cast<int>(expected.size()));
         ASSERT_EQ(marks->columnCount(), expected.front().size());
+        // Titled for the teacher, never by grade's raw column names.
         for (int column = 0; column < marks->columnCount(); ++column)
-            EXPECT_EQ(marks->horizontalHeaderItem(column)->text(), expected[0][column]);
+            EXPECT_FALSE(marks->horizontalHeaderItem(column)->text().contains('_'))
+                << expected[0][column].toStdString();
         for (int row = 0; row < marks->rowCount(); ++row)
             for (int column = 0; column < marks->columnCount(); ++column)
                 EXPECT_EQ(marks->item(row, column)->text(), expected[row + 1].value(column))
@@ -130,6 +133,59 @@ TEST_F(MarksWindowTest, TypedValuesGradeAsAResultsFile) {
     const AdminRun grade = RunAdmin({"grade", "typed.csv", "--key", "class-key.csv", "--csv"});
     ASSERT_FALSE(grade.outBytes.isEmpty()) << grade.err.toStdString();
     EXPECT_EQ(window.MarksCsv(), grade.outBytes.toStdString());
+}
+
+// The band set in the window grades as grade's --full-marks-within and --no-marks-beyond,
+// in what is shown and what is saved.
+TEST_F(MarksWindowTest, TheBandIsGradesBand) {
+    struct Case {
+        double full, none;
+    };
+    for (const Case band : {Case{5, 10}, Case{0, 40}, Case{3, 3}}) {
+        SCOPED_TRACE(::testing::Message() << band.full << " to " << band.none);
+        const AdminRun grade = RunAdmin({"grade", "results.csv", "--key", "class-key.csv", "--csv",
+                                         "--full-marks-within", QString::number(band.full),
+                                         "--no-marks-beyond", QString::number(band.none)});
+        ASSERT_FALSE(grade.outBytes.isEmpty()) << grade.err.toStdString();
+        MarksWindow window;
+        ASSERT_TRUE(window.OpenAnswerKey("class-key.csv"));
+        ASSERT_TRUE(window.OpenResults("results.csv"));
+        auto* full = window.findChild<QDoubleSpinBox*>("FullMarksWithin");
+        auto* none = window.findChild<QDoubleSpinBox*>("NoMarksBeyond");
+        // Either order of setting reaches the band.
+        none->setValue(band.none);
+        full->setValue(band.full);
+        none->setValue(band.none);
+        ASSERT_EQ(window.Band().fullMarksWithin, band.full);
+        ASSERT_EQ(window.Band().noMarksBeyond, band.none);
+        EXPECT_EQ(window.MarksCsv(), grade.outBytes.toStdString());
+        const int mark = window.marksTable()->columnCount() - 2;
+        const std::vector<QStringList> expected = CsvCells(grade.outBytes);
+        for (int row = 0; row < window.marksTable()->rowCount(); ++row)
+            EXPECT_EQ(window.marksTable()->item(row, mark)->text(), expected[row + 1].value(mark));
+        ASSERT_TRUE(window.SaveMarks("marks.csv"));
+        EXPECT_EQ(FileBytes("marks.csv"), grade.outBytes);
+    }
+}
+
+// A typed value that cannot be read is said on the table's row, counted as the teacher
+// sees the table, not on a line of a file nobody opened.
+TEST_F(MarksWindowTest, TypedProblemsAreSaidOnTheTablesRow) {
+    MarksWindow window;
+    QTableWidget* reported = window.reportedTable();
+    reported->item(0, 0)->setText("A");
+    reported->item(0, 1)->setText("0.5");
+    // Row 2 is left empty, row 3 holds the bad value.
+    reported->insertRow(1);
+    for (int column = 0; column < reported->columnCount(); ++column)
+        reported->setItem(1, column, new QTableWidgetItem());
+    reported->item(2, 0)->setText("C");
+    reported->item(2, 2)->setText("2,x");
+    const QString shown = window.findChild<QPlainTextEdit*>("GradingMessages")->toPlainText();
+    EXPECT_TRUE(
+        shown.contains(QRegularExpression("^row 3: .*ace2", QRegularExpression::MultilineOption)))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains("line ")) << shown.toStdString();
 }
 
 // Saved as CSV, the marks are grade --csv's bytes; as a workbook, grade --xlsx's typed
@@ -179,9 +235,9 @@ TEST_F(MarksWindowTest, EveryControlIsNamedAndReachedByTab) {
             unnamed << w->objectName();
     }
     EXPECT_EQ(unnamed, QStringList());
-    const QStringList expected = {"OpenResults",    "OpenAnswerKey", "SaveMarks",
-                                  "ReportedValues", "Marks",         "ClassErrors",
-                                  "GradingMessages"};
+    const QStringList expected = {"OpenResults",     "OpenAnswerKey", "SaveMarks",
+                                  "FullMarksWithin", "NoMarksBeyond", "ReportedValues",
+                                  "Marks",           "ClassErrors",   "GradingMessages"};
     for (const QString& name : expected)
         EXPECT_TRUE(controls.contains(name)) << name.toStdString();
     window.findChild<QWidget*>("OpenResults")->setFocus(Qt::TabFocusReason);
