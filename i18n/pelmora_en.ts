@@ -15,7 +15,7 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="324"/>
+        <location filename="../app/class_window/class_window.cpp" line="336"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -23,7 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="325"/>
+        <location filename="../app/class_window/class_window.cpp" line="337"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n open</numerusform>
@@ -31,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="326"/>
+        <location filename="../app/class_window/class_window.cpp" line="338"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n flagged</numerusform>

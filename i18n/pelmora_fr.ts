@@ -144,82 +144,87 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="94"/>
+        <location filename="../app/class_window/class_window.cpp" line="95"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <location filename="../app/class_window/class_window.cpp" line="148"/>
         <source>All columns</source>
         <translation>Toutes les colonnes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="154"/>
+        <location filename="../app/class_window/class_window.cpp" line="155"/>
         <source>&amp;Descending</source>
         <translation>Dé&amp;croissant</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="160"/>
+        <location filename="../app/class_window/class_window.cpp" line="161"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="162"/>
+        <location filename="../app/class_window/class_window.cpp" line="163"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtre :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="164"/>
+        <location filename="../app/class_window/class_window.cpp" line="165"/>
         <source>&amp;In:</source>
         <translation>&amp;Dans :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="167"/>
+        <location filename="../app/class_window/class_window.cpp" line="168"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Trier par :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="171"/>
+        <location filename="../app/class_window/class_window.cpp" line="172"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Signaler les sessions &amp;ouvertes inchangées depuis :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="177"/>
+        <location filename="../app/class_window/class_window.cpp" line="178"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="238"/>
+        <location filename="../app/class_window/class_window.cpp" line="239"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="239"/>
+        <location filename="../app/class_window/class_window.cpp" line="240"/>
+        <source>&amp;New Class...</source>
+        <translation>Nouvelle &amp;classe...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="251"/>
         <source>&amp;Marks...</source>
         <translation>&amp;Notes...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="246"/>
+        <location filename="../app/class_window/class_window.cpp" line="258"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="248"/>
+        <location filename="../app/class_window/class_window.cpp" line="260"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="249"/>
+        <location filename="../app/class_window/class_window.cpp" line="261"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualiser</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="251"/>
+        <location filename="../app/class_window/class_window.cpp" line="263"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="324"/>
+        <location filename="../app/class_window/class_window.cpp" line="336"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -227,7 +232,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="325"/>
+        <location filename="../app/class_window/class_window.cpp" line="337"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n ouverte</numerusform>
@@ -235,7 +240,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="326"/>
+        <location filename="../app/class_window/class_window.cpp" line="338"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n signalée</numerusform>
@@ -362,6 +367,221 @@
         <location filename="../app/class_window/marks_window.cpp" line="275"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Impossible d’écrire les notes dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::NewClassWindow</name>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="67"/>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="79"/>
+        <source>New Class</source>
+        <translation>Nouvelle classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="87"/>
+        <source>Roster file</source>
+        <translation>Fichier de la liste de la classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="89"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="92"/>
+        <source>Choose the roster</source>
+        <translation>Choisir la liste de la classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="92"/>
+        <source>Roster (*.csv);;All files (*)</source>
+        <translation>Liste de la classe (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="103"/>
+        <source>Answer key file</source>
+        <translation>Fichier de la clé de correction</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="104"/>
+        <source>Choose the answer key</source>
+        <translation>Choisir la clé de correction</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="107"/>
+        <source>Answer key</source>
+        <translation>Clé de correction</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="107"/>
+        <source>CSV (*.csv);;Workbook (*.xlsx)</source>
+        <translation>CSV (*.csv);;Classeur (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="119"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="134"/>
+        <source>Handouts</source>
+        <translation>Fiches d&apos;accès</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="120"/>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="121"/>
+        <source>PDF to print</source>
+        <translation>PDF à imprimer</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="122"/>
+        <source>CSV for a mail merge</source>
+        <translation>CSV pour un publipostage</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="125"/>
+        <source>Handouts file</source>
+        <translation>Fichier des fiches d&apos;accès</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="127"/>
+        <source>Choose the handouts file</source>
+        <translation>Choisir le fichier des fiches d&apos;accès</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="135"/>
+        <source>PDF (*.pdf);;CSV (*.csv)</source>
+        <translation>PDF (*.pdf);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="146"/>
+        <source>Language of the handouts</source>
+        <translation>Langue des fiches d&apos;accès</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="151"/>
+        <source>Text records beside the answer key</source>
+        <translation>Relevés texte à côté de la clé de correction</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="158"/>
+        <source>Planned sessions</source>
+        <translation>Sessions prévues</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="159"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="159"/>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="159"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="166"/>
+        <source>Problems (nothing is written while any remains):</source>
+        <translation>Problèmes (rien n&apos;est écrit tant qu&apos;il en reste) :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="169"/>
+        <source>Problems of the roster</source>
+        <translation>Problèmes de la liste de la classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="177"/>
+        <source>Notes and what was written</source>
+        <translation>Remarques et fichiers écrits</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="181"/>
+        <source>Check &amp;again</source>
+        <translation>&amp;Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="183"/>
+        <source>&amp;Create</source>
+        <translation>C&amp;réer</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="185"/>
+        <source>Add &amp;Late Students</source>
+        <translation>&amp;Ajouter les retardataires</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="187"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="205"/>
+        <source>&amp;Roster:</source>
+        <translation>&amp;Liste de la classe :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="206"/>
+        <source>Answer &amp;key:</source>
+        <translation>&amp;Clé de correction :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="207"/>
+        <source>&amp;Handouts:</source>
+        <translation>&amp;Fiches d&apos;accès :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="208"/>
+        <source>La&amp;nguage of the handouts:</source>
+        <translation>La&amp;ngue des fiches :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="297"/>
+        <source>Sessions that Add Late Students creates:</source>
+        <translation>Sessions que « Ajouter les retardataires » crée :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="298"/>
+        <source>Sessions to create:</source>
+        <translation>Sessions à créer :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="323"/>
+        <source>Choose a roster to check its rows.</source>
+        <translation>Choisissez une liste de la classe pour en vérifier les lignes.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="325"/>
+        <source>The roster cannot be checked; see the notes below.</source>
+        <translation>La liste de la classe ne peut pas être vérifiée ; voir les remarques ci-dessous.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="327"/>
+        <source>Every row is in order: Create writes the sessions listed.</source>
+        <translation>Toutes les lignes sont en ordre : « Créer » écrit les sessions listées.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="330"/>
+        <source>Some rows have sessions already: Add Late Students creates the sessions listed, for the rows that have none.</source>
+        <translation>Certaines lignes ont déjà leur session : « Ajouter les retardataires » crée les sessions listées, pour les lignes qui n&apos;en ont pas.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="333"/>
+        <source>Create stays disabled until the problems listed are put right.</source>
+        <translation>« Créer » reste désactivé tant que les problèmes listés ne sont pas corrigés.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="335"/>
+        <source>Nothing to create: every row has a session already.</source>
+        <translation>Rien à créer : chaque ligne a déjà sa session.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="382"/>
+        <source>The sessions were written; the answer key was not.</source>
+        <translation>Les sessions ont été écrites, la clé de correction non.</translation>
     </message>
 </context>
 <context>
