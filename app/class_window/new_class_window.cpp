@@ -126,9 +126,13 @@ void NewClassWindow::BuildControls() {
     auto* chooseHandouts =
         ChooseButton(QStringLiteral("ChooseHandouts"), tr("Choose the handouts file"), this);
     connect(handoutsKind_, &QComboBox::activated, this, [this] {
+        // The kind holds until a roster names the file (SetRoster).
         const QString extension = handoutsKind_->currentData().toString();
-        SetHandouts(extension.isEmpty() ? QString()
-                                        : DefaultHandoutsPath(roster_->text(), extension));
+        if (extension.isEmpty() || roster_->text().isEmpty())
+            handouts_->clear();
+        else
+            handouts_->setText(DefaultHandoutsPath(roster_->text(), extension));
+        Check();
     });
     connect(chooseHandouts, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, tr("Handouts"), handouts_->text(),
@@ -184,6 +188,8 @@ void NewClassWindow::BuildControls() {
 
     checkAgain_ = new QPushButton(tr("Check &again"), this);
     checkAgain_->setObjectName(QStringLiteral("CheckAgain"));
+    // Enter in a file's name reads the roster again with it.
+    checkAgain_->setDefault(true);
     create_ = new QPushButton(tr("&Create"), this);
     create_->setObjectName(QStringLiteral("Create"));
     add_ = new QPushButton(tr("Add &Late Students"), this);
