@@ -10,10 +10,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <map>
 
+#include "app/class_window/class_table_model.h"
+#include "app/class_window/class_window.h"
 #include "app/class_window/new_class_window.h"
 #include "support/scripted.h"
 #include "tests/screens/admin_process.h"
@@ -202,6 +205,27 @@ TEST_F(NewClassTest, AddLateStudentsIsCreateSessionsAdd) {
     ASSERT_TRUE(window.AddLateStudents());
     ExpectSameFiles(ClassFiles(), expected);
     EXPECT_FALSE(window.addButton()->isEnabled());
+}
+
+// Ctrl+N in the class window opens New Class, and the table shows the sessions it
+// writes without being asked.
+TEST_F(NewClassTest, OpensFromTheClassWindowWhoseTableFollows) {
+    WriteText("class.csv", Roster);
+    ClassWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    auto* dialog = window.findChild<NewClassWindow*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->SetRoster("class.csv");
+    ASSERT_TRUE(dialog->Create());
+    QSignalSpy scanned(&window, &ClassWindow::Scanned);
+    for (int waited = 0; waited < 100 && window.table()->rowCount() < 3; ++waited)
+        scanned.wait(200);
+    EXPECT_EQ(window.table()->rowCount(), 3);
+    dialog->close();
 }
 
 // Every control is named for the screen reader, and the Tab key goes round them all.
