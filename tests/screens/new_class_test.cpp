@@ -1,6 +1,8 @@
 // A new class from the class window against the real pelmora-admin create-sessions on
 // the same roster: the problems it lists, and every file it writes, byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,8 +20,10 @@
 #include "app/class_window/class_table_model.h"
 #include "app/class_window/class_window.h"
 #include "app/class_window/new_class_window.h"
+#include "app/settings/sessions_folder.h"
 #include "support/scripted.h"
 #include "tests/screens/admin_process.h"
+#include "tests/screens/lab_accounts.h"
 
 namespace pelmora {
 namespace {
@@ -205,6 +209,68 @@ TEST_F(NewClassTest, AddLateStudentsIsCreateSessionsAdd) {
     ASSERT_TRUE(window.AddLateStudents());
     ExpectSameFiles(ClassFiles(), expected);
     EXPECT_FALSE(window.addButton()->isEnabled());
+}
+
+// Who owns each file and folder under `folder`, and its mode.
+std::map<QString, QString> OwnersUnder(const QString& folder) {
+    std::map<QString, QString> owners;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        owners[QDir(folder).relativeFilePath(path)] = QStringLiteral("%1:%2 %3")
+                                                          .arg(status.st_uid)
+                                                          .arg(status.st_gid)
+                                                          .arg(status.st_mode, 0, 8);
+    }
+    return owners;
+}
+
+// With a sessions folder per account (%u), run as root: each row's session goes into
+// its account's folder, made for the account and written as it, as create-sessions
+// does it.
+TEST_F(NewClassTest, EachAccountsSessionGoesWhereCreateSessionsPutsIt) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making accounts needs root";
+    LabAccounts lab(2);
+    ASSERT_TRUE(lab.ready());
+    QTemporaryDir root;
+    const QString accounts = root.filePath("accounts");
+    const QString settings = root.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(accounts));
+    ASSERT_TRUE(QDir().mkpath(settings + "/Quarv"));
+    // The students pass through to their own folders.
+    for (const QString& folder : {root.path(), accounts})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    WriteText(settings + "/Quarv/Pelmora.ini",
+              ("[Sessions]\nFolder=" + accounts + "/%u\n").toUtf8());
+    WriteText("class.csv", "reference,password,name,account\nS1,,Ann," + lab.students[0].toUtf8() +
+                               "\nS2,,Bo," + lab.students[1].toUtf8() + "\n");
+    const AdminRun admin =
+        RunAdmin({"create-sessions", "class.csv", "--seed", QString::number(Seed)}, settings);
+    ASSERT_EQ(admin.status, 0) << admin.err.toStdString();
+    const std::map<QString, QByteArray> expected = FilesUnder(accounts);
+    const std::map<QString, QString> owners = OwnersUnder(accounts);
+    ASSERT_EQ(expected.size(), 2u);
+    const QByteArray key = ReadWholeFile("class-key.csv");
+    for (const QString& account : lab.students)
+        ASSERT_TRUE(QDir(accounts + "/" + account).removeRecursively());
+    ASSERT_TRUE(QFile::remove("class-key.csv"));
+
+    SetSettingsFilePath(settings + "/Quarv/Pelmora.ini", root.filePath("no-system"));
+    NewClassWindow window(Seed);
+    window.SetRoster("class.csv");
+    EXPECT_EQ(Items(window.problemList()), QStringList());
+    EXPECT_EQ(Column(window.plannedTable(), 2), lab.students);
+    const bool created = window.Create();
+    SetSettingsFilePath(QString());
+    ASSERT_TRUE(created) << window.messages()->toPlainText().toStdString();
+    ExpectSameFiles(FilesUnder(accounts), expected);
+    EXPECT_EQ(OwnersUnder(accounts), owners);
+    EXPECT_TRUE(ReadWholeFile("class-key.csv") == key);
 }
 
 // Ctrl+N in the class window opens New Class, and the table shows the sessions it
