@@ -135,12 +135,20 @@ TEST_F(NewClassTest, ProblemsAreListedByLineAndNothingIsWritten) {
     EXPECT_FALSE(window.AddLateStudents());
     EXPECT_TRUE(ClassFiles().empty());
     EXPECT_EQ(QDir("Sessions").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // A roster that cannot be read is said, and nothing can run.
+    window.SetRoster("gone.csv");
+    EXPECT_TRUE(window.messages()->toPlainText().startsWith("cannot read gone.csv: "))
+        << window.messages()->toPlainText().toStdString();
+    EXPECT_FALSE(window.createButton()->isEnabled());
+    EXPECT_FALSE(window.Create());
+    EXPECT_TRUE(ClassFiles().empty());
 }
 
 // The sessions, the key, the CSV handouts in another language and the text records are
 // create-sessions --seed's, byte for byte; the table shows no password.
 TEST_F(NewClassTest, CreateWritesWhatCreateSessionsWrites) {
-    WriteText("class.csv", Roster);
+    WriteText("class.csv", Roster + "D4,,Friederike Weißenbäcker-Düsterhöft,,,,\n");
     const AdminRun admin =
         RunAdmin({"create-sessions", "class.csv", "--seed", QString::number(Seed), "--handouts",
                   "class-handouts.csv", "--language", "de", "--text-records"});
@@ -156,8 +164,14 @@ TEST_F(NewClassTest, CreateWritesWhatCreateSessionsWrites) {
     window.SetTextRecords(true);
     EXPECT_EQ(Items(window.problemList()), QStringList());
     ASSERT_TRUE(window.createButton()->isEnabled());
-    EXPECT_EQ(Column(window.plannedTable(), 0), QStringList({"Ann", "Bo", "Cy Ülker"}));
-    EXPECT_EQ(Column(window.plannedTable(), 1), QStringList({"A1", "B2", "C3"}));
+    EXPECT_EQ(Column(window.plannedTable(), 0),
+              QStringList({"Ann", "Bo", "Cy Ülker", "Friederike Weißenbäcker-Düste"}));
+    EXPECT_EQ(Column(window.plannedTable(), 1), QStringList({"A1", "B2", "C3", "D4"}));
+    // The note of the name cut short, on its line, as create-sessions says it.
+    const QStringList notes = LineProblems(admin.err);
+    ASSERT_EQ(notes.size(), 1) << admin.err.toStdString();
+    EXPECT_TRUE(window.messages()->toPlainText().contains(notes.front()))
+        << window.messages()->toPlainText().toStdString();
     for (int row = 0; row < window.plannedTable()->rowCount(); ++row)
         for (int column = 0; column < window.plannedTable()->columnCount(); ++column)
             EXPECT_NE(window.plannedTable()->item(row, column)->text(), "secret9");
