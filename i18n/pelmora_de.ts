@@ -144,82 +144,87 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="78"/>
+        <location filename="../app/class_window/class_window.cpp" line="79"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="131"/>
+        <location filename="../app/class_window/class_window.cpp" line="132"/>
         <source>All columns</source>
         <translation>Alle Spalten</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="138"/>
+        <location filename="../app/class_window/class_window.cpp" line="139"/>
         <source>&amp;Descending</source>
         <translation>&amp;Absteigend</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="144"/>
+        <location filename="../app/class_window/class_window.cpp" line="145"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <location filename="../app/class_window/class_window.cpp" line="147"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filter:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="148"/>
+        <location filename="../app/class_window/class_window.cpp" line="149"/>
         <source>&amp;In:</source>
         <translation>&amp;In:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="151"/>
+        <location filename="../app/class_window/class_window.cpp" line="152"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Sortieren nach:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="155"/>
+        <location filename="../app/class_window/class_window.cpp" line="156"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>&amp;Offene Sitzungen markieren, unverändert seit:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="161"/>
+        <location filename="../app/class_window/class_window.cpp" line="162"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="222"/>
+        <location filename="../app/class_window/class_window.cpp" line="223"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="223"/>
+        <location filename="../app/class_window/class_window.cpp" line="224"/>
+        <source>&amp;New Class...</source>
+        <translation>Neue &amp;Klasse...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="235"/>
         <source>&amp;Marks...</source>
         <translation>&amp;Noten...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="230"/>
+        <location filename="../app/class_window/class_window.cpp" line="242"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="232"/>
+        <location filename="../app/class_window/class_window.cpp" line="244"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="233"/>
+        <location filename="../app/class_window/class_window.cpp" line="245"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="235"/>
+        <location filename="../app/class_window/class_window.cpp" line="247"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="308"/>
+        <location filename="../app/class_window/class_window.cpp" line="320"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n Sitzung</numerusform>
@@ -227,7 +232,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="309"/>
+        <location filename="../app/class_window/class_window.cpp" line="321"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n offen</numerusform>
@@ -235,7 +240,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="310"/>
+        <location filename="../app/class_window/class_window.cpp" line="322"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n markiert</numerusform>
@@ -398,6 +403,221 @@
         <location filename="../app/class_window/marks_window.cpp" line="341"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Die Noten können nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::NewClassWindow</name>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="67"/>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="79"/>
+        <source>New Class</source>
+        <translation>Neue Klasse</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="87"/>
+        <source>Roster file</source>
+        <translation>Datei der Klassenliste</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="89"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="92"/>
+        <source>Choose the roster</source>
+        <translation>Klassenliste auswählen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="92"/>
+        <source>Roster (*.csv);;All files (*)</source>
+        <translation>Klassenliste (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="103"/>
+        <source>Answer key file</source>
+        <translation>Datei des Antwortschlüssels</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="104"/>
+        <source>Choose the answer key</source>
+        <translation>Antwortschlüssel auswählen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="107"/>
+        <source>Answer key</source>
+        <translation>Antwortschlüssel</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="107"/>
+        <source>CSV (*.csv);;Workbook (*.xlsx)</source>
+        <translation>CSV (*.csv);;Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="119"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="138"/>
+        <source>Handouts</source>
+        <translation>Zugangszettel</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="120"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="121"/>
+        <source>PDF to print</source>
+        <translation>PDF zum Drucken</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="122"/>
+        <source>CSV for a mail merge</source>
+        <translation>CSV für einen Serienbrief</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="125"/>
+        <source>Handouts file</source>
+        <translation>Datei der Zugangszettel</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="127"/>
+        <source>Choose the handouts file</source>
+        <translation>Datei der Zugangszettel auswählen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="139"/>
+        <source>PDF (*.pdf);;CSV (*.csv)</source>
+        <translation>PDF (*.pdf);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="150"/>
+        <source>Language of the handouts</source>
+        <translation>Sprache der Zugangszettel</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="155"/>
+        <source>Text records beside the answer key</source>
+        <translation>Textprotokolle neben dem Antwortschlüssel</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="162"/>
+        <source>Planned sessions</source>
+        <translation>Geplante Sitzungen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="170"/>
+        <source>Problems (nothing is written while any remains):</source>
+        <translation>Probleme (solange eines bleibt, wird nichts geschrieben):</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="173"/>
+        <source>Problems of the roster</source>
+        <translation>Probleme der Klassenliste</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="185"/>
+        <source>Notes and what was written</source>
+        <translation>Hinweise und was geschrieben wurde</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="189"/>
+        <source>Check &amp;again</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="193"/>
+        <source>&amp;Create</source>
+        <translation>&amp;Anlegen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="195"/>
+        <source>Add &amp;Late Students</source>
+        <translation>&amp;Nachzügler hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="197"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="215"/>
+        <source>&amp;Roster:</source>
+        <translation>&amp;Klassenliste:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="216"/>
+        <source>Answer &amp;key:</source>
+        <translation>Antwort&amp;schlüssel:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="217"/>
+        <source>&amp;Handouts:</source>
+        <translation>&amp;Zugangszettel:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="218"/>
+        <source>La&amp;nguage of the handouts:</source>
+        <translation>Spra&amp;che der Zugangszettel:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="306"/>
+        <source>Sessions that Add Late Students creates:</source>
+        <translation>Sitzungen, die „Nachzügler hinzufügen“ anlegt:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="307"/>
+        <source>Sessions to create:</source>
+        <translation>Anzulegende Sitzungen:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="332"/>
+        <source>Choose a roster to check its rows.</source>
+        <translation>Wählen Sie eine Klassenliste, um ihre Zeilen zu prüfen.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="334"/>
+        <source>The roster cannot be checked; see the notes below.</source>
+        <translation>Die Klassenliste kann nicht geprüft werden; siehe die Hinweise unten.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="336"/>
+        <source>Every row is in order: Create writes the sessions listed.</source>
+        <translation>Alle Zeilen sind in Ordnung: „Anlegen“ schreibt die aufgeführten Sitzungen.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
+        <source>Some rows have sessions already: Add Late Students creates the sessions listed, for the rows that have none.</source>
+        <translation>Einige Zeilen haben schon eine Sitzung: „Nachzügler hinzufügen“ legt die aufgeführten Sitzungen für die Zeilen ohne Sitzung an.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="342"/>
+        <source>Create stays disabled until the problems listed are put right.</source>
+        <translation>„Anlegen“ bleibt gesperrt, bis die aufgeführten Probleme behoben sind.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
+        <source>Nothing to create: every row has a session already.</source>
+        <translation>Nichts anzulegen: Jede Zeile hat schon eine Sitzung.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="391"/>
+        <source>The sessions were written; the answer key was not.</source>
+        <translation>Die Sitzungen wurden geschrieben, der Antwortschlüssel nicht.</translation>
     </message>
 </context>
 <context>

@@ -144,82 +144,87 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="78"/>
+        <location filename="../app/class_window/class_window.cpp" line="79"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="131"/>
+        <location filename="../app/class_window/class_window.cpp" line="132"/>
         <source>All columns</source>
         <translation>Todas las columnas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="138"/>
+        <location filename="../app/class_window/class_window.cpp" line="139"/>
         <source>&amp;Descending</source>
         <translation>&amp;Descendente</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="144"/>
+        <location filename="../app/class_window/class_window.cpp" line="145"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <location filename="../app/class_window/class_window.cpp" line="147"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtro:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="148"/>
+        <location filename="../app/class_window/class_window.cpp" line="149"/>
         <source>&amp;In:</source>
         <translation>&amp;En:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="151"/>
+        <location filename="../app/class_window/class_window.cpp" line="152"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="155"/>
+        <location filename="../app/class_window/class_window.cpp" line="156"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Marcar sesiones &amp;abiertas sin cambios durante:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="161"/>
+        <location filename="../app/class_window/class_window.cpp" line="162"/>
         <source>Class</source>
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="222"/>
+        <location filename="../app/class_window/class_window.cpp" line="223"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="223"/>
+        <location filename="../app/class_window/class_window.cpp" line="224"/>
+        <source>&amp;New Class...</source>
+        <translation>Nueva &amp;clase...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="235"/>
         <source>&amp;Marks...</source>
         <translation>&amp;Notas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="230"/>
+        <location filename="../app/class_window/class_window.cpp" line="242"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="232"/>
+        <location filename="../app/class_window/class_window.cpp" line="244"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="233"/>
+        <location filename="../app/class_window/class_window.cpp" line="245"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualizar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="235"/>
+        <location filename="../app/class_window/class_window.cpp" line="247"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="308"/>
+        <location filename="../app/class_window/class_window.cpp" line="320"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -227,7 +232,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="309"/>
+        <location filename="../app/class_window/class_window.cpp" line="321"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n abierta</numerusform>
@@ -235,7 +240,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="310"/>
+        <location filename="../app/class_window/class_window.cpp" line="322"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n marcada</numerusform>
@@ -398,6 +403,221 @@
         <location filename="../app/class_window/marks_window.cpp" line="341"/>
         <source>Cannot write the marks to %1.</source>
         <translation>No se pueden escribir las notas en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::NewClassWindow</name>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="67"/>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="79"/>
+        <source>New Class</source>
+        <translation>Nueva clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="87"/>
+        <source>Roster file</source>
+        <translation>Archivo de la lista de clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="89"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="92"/>
+        <source>Choose the roster</source>
+        <translation>Elegir la lista de clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="92"/>
+        <source>Roster (*.csv);;All files (*)</source>
+        <translation>Lista de clase (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="103"/>
+        <source>Answer key file</source>
+        <translation>Archivo de la clave de respuestas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="104"/>
+        <source>Choose the answer key</source>
+        <translation>Elegir la clave de respuestas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="107"/>
+        <source>Answer key</source>
+        <translation>Clave de respuestas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="107"/>
+        <source>CSV (*.csv);;Workbook (*.xlsx)</source>
+        <translation>CSV (*.csv);;Libro (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="119"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="138"/>
+        <source>Handouts</source>
+        <translation>Fichas de acceso</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="120"/>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="121"/>
+        <source>PDF to print</source>
+        <translation>PDF para imprimir</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="122"/>
+        <source>CSV for a mail merge</source>
+        <translation>CSV para una combinación de correspondencia</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="125"/>
+        <source>Handouts file</source>
+        <translation>Archivo de las fichas de acceso</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="127"/>
+        <source>Choose the handouts file</source>
+        <translation>Elegir el archivo de las fichas de acceso</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="139"/>
+        <source>PDF (*.pdf);;CSV (*.csv)</source>
+        <translation>PDF (*.pdf);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="150"/>
+        <source>Language of the handouts</source>
+        <translation>Idioma de las fichas de acceso</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="155"/>
+        <source>Text records beside the answer key</source>
+        <translation>Registros de texto junto a la clave de respuestas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="162"/>
+        <source>Planned sessions</source>
+        <translation>Sesiones previstas</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="170"/>
+        <source>Problems (nothing is written while any remains):</source>
+        <translation>Problemas (no se escribe nada mientras quede alguno):</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="173"/>
+        <source>Problems of the roster</source>
+        <translation>Problemas de la lista de clase</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="185"/>
+        <source>Notes and what was written</source>
+        <translation>Notas y lo que se escribió</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="189"/>
+        <source>Check &amp;again</source>
+        <translation>&amp;Volver a comprobar</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="193"/>
+        <source>&amp;Create</source>
+        <translation>C&amp;rear</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="195"/>
+        <source>Add &amp;Late Students</source>
+        <translation>&amp;Añadir rezagados</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="197"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="215"/>
+        <source>&amp;Roster:</source>
+        <translation>&amp;Lista de clase:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="216"/>
+        <source>Answer &amp;key:</source>
+        <translation>&amp;Clave de respuestas:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="217"/>
+        <source>&amp;Handouts:</source>
+        <translation>&amp;Fichas de acceso:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="218"/>
+        <source>La&amp;nguage of the handouts:</source>
+        <translation>Idio&amp;ma de las fichas:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="306"/>
+        <source>Sessions that Add Late Students creates:</source>
+        <translation>Sesiones que crea «Añadir rezagados»:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="307"/>
+        <source>Sessions to create:</source>
+        <translation>Sesiones por crear:</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="332"/>
+        <source>Choose a roster to check its rows.</source>
+        <translation>Elija una lista de clase para comprobar sus filas.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="334"/>
+        <source>The roster cannot be checked; see the notes below.</source>
+        <translation>No se puede comprobar la lista de clase; vea las notas de abajo.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="336"/>
+        <source>Every row is in order: Create writes the sessions listed.</source>
+        <translation>Todas las filas están en orden: «Crear» escribe las sesiones de la lista.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
+        <source>Some rows have sessions already: Add Late Students creates the sessions listed, for the rows that have none.</source>
+        <translation>Algunas filas ya tienen sesión: «Añadir rezagados» crea las sesiones de la lista, para las filas que no la tienen.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="342"/>
+        <source>Create stays disabled until the problems listed are put right.</source>
+        <translation>«Crear» sigue desactivado hasta que se corrijan los problemas de la lista.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
+        <source>Nothing to create: every row has a session already.</source>
+        <translation>Nada que crear: cada fila ya tiene su sesión.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="391"/>
+        <source>The sessions were written; the answer key was not.</source>
+        <translation>Se escribieron las sesiones, pero no la clave de respuestas.</translation>
     </message>
 </context>
 <context>

@@ -144,82 +144,87 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="78"/>
+        <location filename="../app/class_window/class_window.cpp" line="79"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="131"/>
+        <location filename="../app/class_window/class_window.cpp" line="132"/>
         <source>All columns</source>
         <translation>Toutes les colonnes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="138"/>
+        <location filename="../app/class_window/class_window.cpp" line="139"/>
         <source>&amp;Descending</source>
         <translation>Dé&amp;croissant</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="144"/>
+        <location filename="../app/class_window/class_window.cpp" line="145"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="146"/>
+        <location filename="../app/class_window/class_window.cpp" line="147"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtre :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="148"/>
+        <location filename="../app/class_window/class_window.cpp" line="149"/>
         <source>&amp;In:</source>
         <translation>&amp;Dans :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="151"/>
+        <location filename="../app/class_window/class_window.cpp" line="152"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Trier par :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="155"/>
+        <location filename="../app/class_window/class_window.cpp" line="156"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Signaler les sessions &amp;ouvertes inchangées depuis :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="161"/>
+        <location filename="../app/class_window/class_window.cpp" line="162"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="222"/>
+        <location filename="../app/class_window/class_window.cpp" line="223"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="223"/>
+        <location filename="../app/class_window/class_window.cpp" line="224"/>
+        <source>&amp;New Class...</source>
+        <translation>Nouvelle &amp;classe...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/class_window.cpp" line="235"/>
         <source>&amp;Marks...</source>
         <translation>&amp;Notes...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="230"/>
+        <location filename="../app/class_window/class_window.cpp" line="242"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="232"/>
+        <location filename="../app/class_window/class_window.cpp" line="244"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="233"/>
+        <location filename="../app/class_window/class_window.cpp" line="245"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualiser</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="235"/>
+        <location filename="../app/class_window/class_window.cpp" line="247"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="308"/>
+        <location filename="../app/class_window/class_window.cpp" line="320"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -227,7 +232,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="309"/>
+        <location filename="../app/class_window/class_window.cpp" line="321"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n ouverte</numerusform>
@@ -235,7 +240,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="310"/>
+        <location filename="../app/class_window/class_window.cpp" line="322"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n signalée</numerusform>
@@ -398,6 +403,221 @@
         <location filename="../app/class_window/marks_window.cpp" line="341"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Impossible d’écrire les notes dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::NewClassWindow</name>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="67"/>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="79"/>
+        <source>New Class</source>
+        <translation>Nouvelle classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="87"/>
+        <source>Roster file</source>
+        <translation>Fichier de la liste de la classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="89"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="92"/>
+        <source>Choose the roster</source>
+        <translation>Choisir la liste de la classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="92"/>
+        <source>Roster (*.csv);;All files (*)</source>
+        <translation>Liste de la classe (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="103"/>
+        <source>Answer key file</source>
+        <translation>Fichier de la clé de correction</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="104"/>
+        <source>Choose the answer key</source>
+        <translation>Choisir la clé de correction</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="107"/>
+        <source>Answer key</source>
+        <translation>Clé de correction</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="107"/>
+        <source>CSV (*.csv);;Workbook (*.xlsx)</source>
+        <translation>CSV (*.csv);;Classeur (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="119"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="138"/>
+        <source>Handouts</source>
+        <translation>Fiches d&apos;accès</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="120"/>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="121"/>
+        <source>PDF to print</source>
+        <translation>PDF à imprimer</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="122"/>
+        <source>CSV for a mail merge</source>
+        <translation>CSV pour un publipostage</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="125"/>
+        <source>Handouts file</source>
+        <translation>Fichier des fiches d&apos;accès</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="127"/>
+        <source>Choose the handouts file</source>
+        <translation>Choisir le fichier des fiches d&apos;accès</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="139"/>
+        <source>PDF (*.pdf);;CSV (*.csv)</source>
+        <translation>PDF (*.pdf);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="150"/>
+        <source>Language of the handouts</source>
+        <translation>Langue des fiches d&apos;accès</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="155"/>
+        <source>Text records beside the answer key</source>
+        <translation>Relevés texte à côté de la clé de correction</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="162"/>
+        <source>Planned sessions</source>
+        <translation>Sessions prévues</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="163"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="170"/>
+        <source>Problems (nothing is written while any remains):</source>
+        <translation>Problèmes (rien n&apos;est écrit tant qu&apos;il en reste) :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="173"/>
+        <source>Problems of the roster</source>
+        <translation>Problèmes de la liste de la classe</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="185"/>
+        <source>Notes and what was written</source>
+        <translation>Remarques et fichiers écrits</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="189"/>
+        <source>Check &amp;again</source>
+        <translation>&amp;Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="193"/>
+        <source>&amp;Create</source>
+        <translation>C&amp;réer</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="195"/>
+        <source>Add &amp;Late Students</source>
+        <translation>&amp;Ajouter les retardataires</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="197"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="215"/>
+        <source>&amp;Roster:</source>
+        <translation>&amp;Liste de la classe :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="216"/>
+        <source>Answer &amp;key:</source>
+        <translation>&amp;Clé de correction :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="217"/>
+        <source>&amp;Handouts:</source>
+        <translation>&amp;Fiches d&apos;accès :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="218"/>
+        <source>La&amp;nguage of the handouts:</source>
+        <translation>La&amp;ngue des fiches :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="306"/>
+        <source>Sessions that Add Late Students creates:</source>
+        <translation>Sessions que « Ajouter les retardataires » crée :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="307"/>
+        <source>Sessions to create:</source>
+        <translation>Sessions à créer :</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="332"/>
+        <source>Choose a roster to check its rows.</source>
+        <translation>Choisissez une liste de la classe pour en vérifier les lignes.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="334"/>
+        <source>The roster cannot be checked; see the notes below.</source>
+        <translation>La liste de la classe ne peut pas être vérifiée ; voir les remarques ci-dessous.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="336"/>
+        <source>Every row is in order: Create writes the sessions listed.</source>
+        <translation>Toutes les lignes sont en ordre : « Créer » écrit les sessions listées.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
+        <source>Some rows have sessions already: Add Late Students creates the sessions listed, for the rows that have none.</source>
+        <translation>Certaines lignes ont déjà leur session : « Ajouter les retardataires » crée les sessions listées, pour les lignes qui n&apos;en ont pas.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="342"/>
+        <source>Create stays disabled until the problems listed are put right.</source>
+        <translation>« Créer » reste désactivé tant que les problèmes listés ne sont pas corrigés.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
+        <source>Nothing to create: every row has a session already.</source>
+        <translation>Rien à créer : chaque ligne a déjà sa session.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="391"/>
+        <source>The sessions were written; the answer key was not.</source>
+        <translation>Les sessions ont été écrites, la clé de correction non.</translation>
     </message>
 </context>
 <context>

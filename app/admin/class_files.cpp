@@ -16,13 +16,21 @@
 
 namespace pelmora::admin {
 
-std::optional<QString> SessionsFolderFor(const QString& command) {
-    const SessionsFolderFound found = FindSessionsFolder();
+std::optional<QString> FindSessionsFolderPath(QString& error) {
+    SessionsFolderFound found = FindSessionsFolder();
     if (!found.error.isEmpty()) {
-        PrintError(command, found.error);
+        error = std::move(found.error);
         return std::nullopt;
     }
     return found.path;
+}
+
+std::optional<QString> SessionsFolderFor(const QString& command) {
+    QString error;
+    std::optional<QString> path = FindSessionsFolderPath(error);
+    if (!path)
+        PrintError(command, error);
+    return path;
 }
 
 std::optional<std::vector<ClassFolder>> ClassFolders(const QString& command) {
@@ -34,10 +42,18 @@ std::optional<std::vector<ClassFolder>> ClassFolders(const QString& command) {
     return std::move(found.folders);
 }
 
-std::optional<QString> StudentsFolder(const QString& command) {
+std::optional<QString> FindStudentsFolder(QString& error) {
     if (std::optional<QString> parent = AccountsParentFolder())
         return parent;
-    return SessionsFolderFor(command);
+    return FindSessionsFolderPath(error);
+}
+
+std::optional<QString> StudentsFolder(const QString& command) {
+    QString error;
+    std::optional<QString> path = FindStudentsFolder(error);
+    if (!path)
+        PrintError(command, error);
+    return path;
 }
 
 std::optional<QString> SessionFilePathIn(const QString& folder, const std::string& storedReference,

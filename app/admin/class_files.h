@@ -19,6 +19,8 @@ namespace pelmora::admin {
 // The sessions folder this account uses; on a problem, says so for `command` and
 // returns nothing.
 std::optional<QString> SessionsFolderFor(const QString& command);
+// The same, with the problem handed back in `error` rather than said.
+std::optional<QString> FindSessionsFolderPath(QString& error);
 
 using pelmora::ClassFolder;
 using pelmora::ReadSessionSummary;
@@ -32,6 +34,7 @@ std::optional<std::vector<ClassFolder>> ClassFolders(const QString& command);
 // The folder that every session of the lab lies in: the sessions folder, or the folder
 // that holds the accounts' folders. Nothing the class's secrets may be kept there.
 std::optional<QString> StudentsFolder(const QString& command);
+std::optional<QString> FindStudentsFolder(QString& error);
 
 using pelmora::UpperCaseUtf8;
 

@@ -4,18 +4,17 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
+#include <random>
 
 #include "app/admin/class_files.h"
 #include "app/admin/command_line.h"
 #include "app/admin/teachers_sheets.h"
-#include "app/settings/sessions_folder.h"
 #include "app/sessions_folder/folder_files.h"
+#include "app/settings/sessions_folder.h"
 #include "model/session_summary.h"
 
 namespace pelmora::admin {
 namespace {
-
-const QString& Name = CreateSessionsName;
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -38,17 +37,20 @@ bool OpenToEveryAccount(const QString& path) {
     }
 }
 
-void WarnIfRosterIsOpen(const QString& roster, const std::vector<RosterRow>& rows) {
+void WarnIfRosterIsOpen(const QString& roster, const std::vector<RosterRow>& rows,
+                        ClassPlan& plan) {
     const bool holdsSecrets = std::any_of(rows.begin(), rows.end(), [](const RosterRow& row) {
         return !row.password.empty() ||
                std::any_of(row.percent.begin(), row.percent.end(),
                            [](const std::string& p) { return !p.empty(); });
     });
     if (holdsSecrets && OpenToEveryAccount(roster))
-        PrintError(Name, QStringLiteral("warning: every account on this computer can read %1, "
-                                        "and it holds passwords or chosen percentages; "
-                                        "'chmod go-rwx %1' keeps it to you.")
-                             .arg(roster));
+        plan.notices.push_back(
+            {std::nullopt, QStringLiteral("warning: every account on this computer can read %1, "
+                                          "and it holds passwords or chosen percentages; "
+                                          "'chmod go-rwx %1' keeps it to you.")
+                               .arg(roster)
+                               .toStdString()});
 }
 
 // The key and the handouts hold every password: never where students read, nor over
@@ -222,6 +224,17 @@ std::optional<std::string> CheckTextRecord(const CreateOptions& options, Session
 
 }  // namespace
 
+QString DefaultKeyPath(const QString& roster) {
+    const QFileInfo info(roster);
+    return QDir::cleanPath(
+        info.dir().filePath(info.completeBaseName() + QStringLiteral("-key.csv")));
+}
+
+std::uint64_t RandomSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 std::string WorkDone(const QString& sessionPath, bool& readable) {
     std::uint64_t size = 0;
     const SessionSummary summary = ReadSessionSummary(sessionPath, "", size, readable);
@@ -240,10 +253,13 @@ std::string WorkDone(const QString& sessionPath, bool& readable) {
 
 ClassPlan PlanClass(const CreateOptions& options) {
     ClassPlan plan;
+    const auto say = [&plan](std::optional<int> line, const QString& text) {
+        plan.notices.push_back({line, text.toStdString()});
+    };
     QString error;
     const std::optional<QByteArray> text = ReadFileBytes(options.roster, error);
     if (!text) {
-        PrintError(Name, QStringLiteral("cannot read %1: %2").arg(options.roster, error));
+        say(std::nullopt, QStringLiteral("cannot read %1: %2").arg(options.roster, error));
         return plan;
     }
     Roster roster =
@@ -251,14 +267,14 @@ ClassPlan PlanClass(const CreateOptions& options) {
     // Said once, before any problem of the rows: a column that was meant to count (a
     // misspelt "ama1") shows up here.
     if (!roster.ignoredColumns.empty())
-        PrintProblems(options.roster,
-                      {{roster.headerLine, IgnoredColumnsNote(roster.ignoredColumns)}});
+        plan.notices.push_back({roster.headerLine, IgnoredColumnsNote(roster.ignoredColumns)});
     for (RosterRow& row : roster.rows)
         row.reference = UpperCaseUtf8(row.reference);
-    WarnIfRosterIsOpen(options.roster, roster.rows);
+    WarnIfRosterIsOpen(options.roster, roster.rows, plan);
     SessionDraws draws(options.seed);
     RosterPlan rosterPlan = PlanSessions(roster.rows, draws);
-    PrintProblems(options.roster, rosterPlan.notes);
+    for (const LineProblem& note : rosterPlan.notes)
+        plan.notices.push_back({note.line, note.reason});
     plan.problems = std::move(roster.problems);
     plan.problems.insert(plan.problems.end(), rosterPlan.problems.begin(),
                          rosterPlan.problems.end());
@@ -268,17 +284,21 @@ ClassPlan PlanClass(const CreateOptions& options) {
     const bool eachHasOne = SessionsFolderPattern().has_value();
     plan.perAccount = anyAccount && eachHasOne;
     if (anyAccount && !plan.perAccount)
-        PrintError(Name, QStringLiteral("note: the account column is not used: the sessions "
-                                        "folder setting does not give each account a folder "
-                                        "(%u)."));
+        say(std::nullopt, QStringLiteral("note: the account column is not used: the sessions "
+                                         "folder setting does not give each account a folder "
+                                         "(%u)."));
     // Without an account column the rows go into this account's own folder, but the
     // secrets must still stay out of every student's.
     std::optional<QString> shared;
-    if (!plan.perAccount && !(shared = SessionsFolderFor(Name)))
+    if (!plan.perAccount && !(shared = FindSessionsFolderPath(error))) {
+        say(std::nullopt, error);
         return plan;
-    const std::optional<QString> students = eachHasOne ? StudentsFolder(Name) : shared;
-    if (!students)
+    }
+    const std::optional<QString> students = eachHasOne ? FindStudentsFolder(error) : shared;
+    if (!students) {
+        say(std::nullopt, error);
         return plan;
+    }
     plan.sessionsFolder = plan.perAccount ? *students : *shared;
     std::map<int, const RosterRow*> rowAt;
     for (const RosterRow& row : roster.rows)

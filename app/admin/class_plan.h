@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/admin/account_folders.h"
@@ -28,6 +29,13 @@ struct CreateOptions {
     std::uint64_t seed = 0;
 };
 
+// ROSTER.csv -> ROSTER-key.csv beside it: the answer key when none is named.
+QString DefaultKeyPath(const QString& roster);
+
+// A seed from the system's entropy, for the empty percentages and passwords when no
+// seed is given.
+std::uint64_t RandomSeed();
+
 // One roster row to write, and where its files go.
 struct SessionTarget {
     PlannedSession planned;
@@ -38,8 +46,17 @@ struct SessionTarget {
     bool createFolder = false;  // the account's folder is made first (as root)
 };
 
+// What the check says besides the problems that stop the run, in the order it found
+// them: the roster's ignored columns and the notes of its rows (by line), a warning
+// about who can read the roster, and why the roster or the folder could not be read.
+struct ClassNotice {
+    std::optional<int> line;  // of the roster; nothing when the notice is about the run
+    std::string text;         // UTF-8, as the roster's bytes gave it
+};
+
 struct ClassPlan {
-    bool usable = false;  // false: the roster or the sessions folder could not be read (said)
+    bool usable = false;  // false: the roster or the sessions folder could not be read
+    std::vector<ClassNotice> notices;
     std::vector<SessionTarget> targets;
     std::vector<LineProblem> problems;   // sorted by line; any of them: nothing is written
     std::vector<QString> placeProblems;  // of the key or the handouts
@@ -53,6 +70,8 @@ struct ClassPlan {
     bool perAccount = false;
 };
 
+// Reads and checks the roster and finds every row's place; writes nothing and says
+// nothing (what it would say is in the plan).
 ClassPlan PlanClass(const CreateOptions& options);
 
 // What a session file holds of a student's work, in a few words, or empty when nothing.

@@ -2,15 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <algorithm>
 #include <array>
-#include <csignal>
-#include <iostream>
 #include <memory>
 
 #include "app/admin/class_files.h"
-#include "app/admin/command_line.h"
 #include "app/admin/handouts.h"
 #include "app/admin/teachers_sheets.h"
 #include "app/sessions_folder/folder_files.h"
@@ -21,14 +19,8 @@
 #include "model/record_text.h"
 #include "model/session_creation.h"
 
-// A test build of pelmora-admin defines this to stop the program right after a session
-// file is made; the program itself leaves it undefined.
-extern "C" void PelmoraAdminSessionMadeForTest() __attribute__((weak));
-
 namespace pelmora::admin {
 namespace {
-
-const QString& Name = CreateSessionsName;
 
 QByteArray Bytes(const std::string& text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
@@ -149,49 +141,14 @@ std::vector<std::vector<std::string>> MissingKeptRows(const ClassPlan& plan) {
     return missing;
 }
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-extern "C" void NoteStopSignal(int signal) {
-    stopSignal = signal;
-}
-
-// While the sessions are written, Ctrl-C, a kill or a closed terminal is noted and
-// obeyed between two sessions: the key is then left as it was, never listing values
-// that no file holds. A signal that was ignored (nohup) stays ignored.
-class StopSignalsNoted {
-public:
-    StopSignalsNoted() {
-        stopSignal = 0;
-        struct sigaction noted {};
-        noted.sa_handler = NoteStopSignal;
-        sigemptyset(&noted.sa_mask);
-        noted.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < Signals.size(); ++i) {
-            ::sigaction(Signals[i], nullptr, &previous_[i]);
-            if (previous_[i].sa_handler != SIG_IGN)
-                ::sigaction(Signals[i], &noted, nullptr);
-        }
-    }
-    ~StopSignalsNoted() {
-        for (std::size_t i = 0; i < Signals.size(); ++i)
-            ::sigaction(Signals[i], &previous_[i], nullptr);
-    }
-    StopSignalsNoted(const StopSignalsNoted&) = delete;
-    StopSignalsNoted& operator=(const StopSignalsNoted&) = delete;
-
-private:
-    static constexpr std::array<int, 3> Signals = {SIGINT, SIGTERM, SIGHUP};
-    std::array<struct sigaction, 3> previous_{};
-};
-
 }  // namespace
 
 bool KeyLacksKeptSessions(const ClassPlan& plan) {
     return !MissingKeptRows(plan).empty();
 }
 
-bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
-                    const ClassWritten& outcome) {
+std::optional<QString> WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
+                                      const ClassWritten& outcome) {
     // Written whole for a spreadsheet, also when --add found it in another form (an older
     // key's columns, a CSV key now named as a workbook).
     std::vector<std::vector<std::string>> rows = plan.keptKey;
@@ -213,25 +170,30 @@ bool WriteAnswerKey(const ClassPlan& plan, const CreateOptions& options,
     // A name ending in ".xlsx" asks for a workbook, whose percentages are numbers in a
     // spreadsheet of any region.
     if (IsWorkbookPath(options.key))
-        return WriteTeachersWorkbook(Name, QStringLiteral("answer key"), options.key, "Answer key",
-                                     AnswerKeySheet(rows));
-    if (!WriteTeachersFile(options.key, Bytes(SpreadsheetCsv(rows)))) {
-        PrintError(Name, QStringLiteral("cannot write the answer key %1.").arg(options.key));
-        return false;
-    }
-    return true;
+        return WriteTeachersWorkbookOrError(QStringLiteral("answer key"), options.key, "Answer key",
+                                            AnswerKeySheet(rows));
+    if (!WriteTeachersFile(options.key, Bytes(SpreadsheetCsv(rows))))
+        return QStringLiteral("cannot write the answer key %1.").arg(options.key);
+    return std::nullopt;
 }
 
-ClassWritten WriteClass(const ClassPlan& plan, const CreateOptions& options) {
+QString WroteSession(const SessionTarget& target) {
+    return QStringLiteral("Wrote session %1: %2")
+        .arg(QString::fromStdString(
+                 PrintableUtf8FromRecordString(CutToSessionText(target.planned.texts.reference))),
+             QDir::toNativeSeparators(target.sessionPath));
+}
+
+ClassWritten WriteClass(const ClassPlan& plan, const CreateOptions& options,
+                        const ClassWriting& writing) {
     ClassWritten out;
     // One record serves every row: the texts' step rewrites everything before the work
     // fields, and the work fields stay as a new session starts them.
     std::unique_ptr<TSessionRecord> record = NewSessionRecord();
     const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(record.get()),
                                                      static_cast<qsizetype>(SessionRecordSize));
-    const StopSignalsNoted noted;
     for (const SessionTarget& target : plan.targets) {
-        if (stopSignal != 0) {
+        if (writing.stop && writing.stop()) {
             out.stopped = true;
             break;
         }
@@ -244,14 +206,8 @@ ClassWritten WriteClass(const ClassPlan& plan, const CreateOptions& options) {
             step = {Step::Failed, Shown(target.textRecordPath) + " could not be written"};
         if (step.outcome == Step::Written) {
             out.written.push_back(&target);
-            // Seen at once, also through a pipe: a teacher whose run stops knows how far
-            // it got.
-            std::cout << "Wrote session "
-                      << PrintableUtf8FromRecordString(
-                             CutToSessionText(target.planned.texts.reference))
-                      << ": " << Shown(target.sessionPath) << std::endl;
-            if (PelmoraAdminSessionMadeForTest)
-                PelmoraAdminSessionMadeForTest();
+            if (writing.written)
+                writing.written(target);
             continue;
         }
         if (step.outcome == Step::Failed)
@@ -263,9 +219,10 @@ ClassWritten WriteClass(const ClassPlan& plan, const CreateOptions& options) {
     return out;
 }
 
-bool WriteHandouts(const std::vector<const SessionTarget*>& targets, const CreateOptions& options) {
+std::optional<QString> WriteHandouts(const std::vector<const SessionTarget*>& targets,
+                                     const CreateOptions& options) {
     if (options.handouts.isEmpty() || targets.empty())
-        return true;
+        return std::nullopt;
     std::vector<HandoutSlip> slips;
     for (const SessionTarget* target : targets) {
         const SessionTexts& texts = target->planned.texts;
@@ -279,13 +236,33 @@ bool WriteHandouts(const std::vector<const SessionTarget*>& targets, const Creat
     const std::optional<QByteArray> bytes =
         pdf ? HandoutsPdf(slips, texts, error) : HandoutsCsv(slips, texts);
     // They hold the passwords: for the teacher's eyes until handed out.
-    if (!bytes || !WriteTeachersFile(options.handouts, *bytes)) {
-        PrintError(Name, QStringLiteral("cannot write the handouts %1%2.")
-                             .arg(options.handouts,
-                                  error.isEmpty() ? QString() : QStringLiteral(": ") + error));
-        return false;
-    }
-    return true;
+    if (!bytes || !WriteTeachersFile(options.handouts, *bytes))
+        return QStringLiteral("cannot write the handouts %1%2.")
+            .arg(options.handouts, error.isEmpty() ? QString() : QStringLiteral(": ") + error);
+    return std::nullopt;
+}
+
+QString ClassSummary(const ClassPlan& plan, const ClassWritten& written,
+                     const CreateOptions& options) {
+    const std::size_t count = written.written.size();
+    QString summary = QStringLiteral("Created %1 %2%3%4; answer key in %5.")
+                          .arg(count)
+                          .arg(count == 1 ? QStringLiteral("session") : QStringLiteral("sessions"),
+                               plan.perAccount ? QStringLiteral(" in the accounts' folders in ")
+                                               : QStringLiteral(" in "),
+                               QDir::toNativeSeparators(plan.sessionsFolder), options.key);
+    if (plan.kept > 0)
+        summary += QStringLiteral(" Existing sessions left as they were: %1.").arg(plan.kept);
+    if (!options.handouts.isEmpty() && !written.written.empty())
+        summary += QStringLiteral(" Handouts in %1, in %2.")
+                       .arg(options.handouts,
+                            QLocale::languageToString(QLocale(options.language).language()));
+    return summary;
+}
+
+QString NothingToCreate(const CreateOptions& options) {
+    return QStringLiteral("Nothing to create: every row of %1 has a session already.")
+        .arg(options.roster);
 }
 
 }  // namespace pelmora::admin

@@ -2,36 +2,28 @@
 // functions as the supervisor screen, and an answer key for the teacher.
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
+#include <array>
+#include <csignal>
 #include <iostream>
-#include <random>
 
 #include "app/admin/admin_commands.h"
 #include "app/admin/class_files.h"
 #include "app/admin/class_plan.h"
 #include "app/admin/class_writing.h"
 #include "app/admin/command_line.h"
+#include "app/admin/handouts.h"
 #include "app/translations.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
+
+// A test build of pelmora-admin defines this to stop the program right after a session
+// file is made; the program itself leaves it undefined.
+extern "C" void PelmoraAdminSessionMadeForTest() __attribute__((weak));
 
 namespace pelmora::admin {
 namespace {
 
 const QString& Name = CreateSessionsName;
-
-// A seed from the system's entropy when none is given.
-std::uint64_t RandomSeed() {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
-
-// ROSTER.csv -> ROSTER-key.csv beside it.
-QString DefaultKeyPath(const QString& roster) {
-    const QFileInfo info(roster);
-    return QDir::cleanPath(
-        info.dir().filePath(info.completeBaseName() + QStringLiteral("-key.csv")));
-}
 
 std::optional<int> UsageError(const QString& message) {
     PrintError(Name, message);
@@ -119,23 +111,62 @@ std::optional<int> ReadOptions(const QStringList& arguments, CreateOptions& opti
     return std::nullopt;
 }
 
-std::string Sessions(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " session" : " sessions");
+void PrintNotices(const CreateOptions& options, const std::vector<ClassNotice>& notices) {
+    for (const ClassNotice& notice : notices) {
+        if (notice.line)
+            PrintProblems(options.roster, {{*notice.line, notice.text}});
+        else
+            std::cerr << "pelmora-admin " << Name.toStdString() << ": " << notice.text << '\n';
+    }
 }
 
-void PrintSummary(const ClassPlan& plan, const ClassWritten& written,
-                  const CreateOptions& options) {
-    const std::string folder = QDir::toNativeSeparators(plan.sessionsFolder).toStdString();
-    std::cout << "Created " << Sessions(written.written.size())
-              << (plan.perAccount ? " in the accounts' folders in " : " in ") << folder
-              << "; answer key in " << options.key.toStdString() << ".";
-    if (plan.kept > 0)
-        std::cout << " Existing sessions left as they were: " << plan.kept << ".";
-    if (!options.handouts.isEmpty() && !written.written.empty())
-        std::cout << " Handouts in " << options.handouts.toStdString() << ", in "
-                  << QLocale::languageToString(QLocale(options.language).language()).toStdString()
-                  << ".";
-    std::cout << '\n';
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void NoteStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// While the sessions are written, Ctrl-C, a kill or a closed terminal is noted and
+// obeyed between two sessions: the key is then left as it was, never listing values
+// that no file holds. A signal that was ignored (nohup) stays ignored.
+class StopSignalsNoted {
+public:
+    StopSignalsNoted() {
+        stopSignal = 0;
+        struct sigaction noted {};
+        noted.sa_handler = NoteStopSignal;
+        sigemptyset(&noted.sa_mask);
+        noted.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < Signals.size(); ++i) {
+            ::sigaction(Signals[i], nullptr, &previous_[i]);
+            if (previous_[i].sa_handler != SIG_IGN)
+                ::sigaction(Signals[i], &noted, nullptr);
+        }
+    }
+    ~StopSignalsNoted() {
+        for (std::size_t i = 0; i < Signals.size(); ++i)
+            ::sigaction(Signals[i], &previous_[i], nullptr);
+    }
+    StopSignalsNoted(const StopSignalsNoted&) = delete;
+    StopSignalsNoted& operator=(const StopSignalsNoted&) = delete;
+
+private:
+    static constexpr std::array<int, 3> Signals = {SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, 3> previous_{};
+};
+
+ClassWritten WriteSessions(const ClassPlan& plan, const CreateOptions& options) {
+    const StopSignalsNoted noted;
+    ClassWriting writing;
+    writing.stop = [] { return stopSignal != 0; };
+    writing.written = [](const SessionTarget& target) {
+        // Seen at once, also through a pipe: a teacher whose run stops knows how far it
+        // got.
+        std::cout << WroteSession(target).toStdString() << std::endl;
+        if (PelmoraAdminSessionMadeForTest)
+            PelmoraAdminSessionMadeForTest();
+    };
+    return WriteClass(plan, options, writing);
 }
 
 void PrintStopped(const ClassWritten& written, const CreateOptions& options) {
@@ -161,6 +192,7 @@ int RunCreateSessions(const QStringList& arguments) {
     if (const auto status = ReadOptions(arguments, options))
         return *status;
     const ClassPlan plan = PlanClass(options);
+    PrintNotices(options, plan.notices);
     if (!plan.usable)
         return ExitBadInput;
     if (!plan.problems.empty() || !plan.placeProblems.empty()) {
@@ -171,30 +203,36 @@ int RunCreateSessions(const QStringList& arguments) {
         return ExitBadInput;
     }
     if (plan.targets.empty()) {
-        std::cout << "Nothing to create: every row of " << options.roster.toStdString()
-                  << " has a session already.\n";
+        std::cout << NothingToCreate(options).toStdString() << '\n';
         // A run stopped before its key made some of them: the key gains their rows.
-        if (options.add && KeyLacksKeptSessions(plan) && !WriteAnswerKey(plan, options, {}))
-            return ExitBadInput;
+        if (options.add && KeyLacksKeptSessions(plan)) {
+            if (const std::optional<QString> error = WriteAnswerKey(plan, options, {})) {
+                PrintError(Name, *error);
+                return ExitBadInput;
+            }
+        }
         return ExitDone;
     }
     // The sessions first, the key last and in one step: a run stopped half-way leaves
     // the old key, which never lists values that no file holds.
-    const ClassWritten written = WriteClass(plan, options);
+    const ClassWritten written = WriteSessions(plan, options);
     PrintProblems(options.roster, written.notWritten);
     if (written.stopped) {
         PrintStopped(written, options);
         return ExitBadInput;
     }
     const bool allWritten = written.notWritten.empty();
-    if (!WriteAnswerKey(plan, options, written)) {
+    if (const std::optional<QString> error = WriteAnswerKey(plan, options, written)) {
+        PrintError(Name, *error);
         PrintError(Name, QStringLiteral("the sessions were written; running the command again "
                                         "with --replace writes them and the key anew."));
         return ExitBadInput;
     }
-    const bool handedOut = WriteHandouts(written.written, options);
-    PrintSummary(plan, written, options);
-    return allWritten && handedOut ? ExitDone : ExitBadInput;
+    const std::optional<QString> handoutsError = WriteHandouts(written.written, options);
+    if (handoutsError)
+        PrintError(Name, *handoutsError);
+    std::cout << ClassSummary(plan, written, options).toStdString() << '\n';
+    return allWritten && !handoutsError ? ExitDone : ExitBadInput;
 }
 
 }  // namespace pelmora::admin

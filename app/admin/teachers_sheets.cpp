@@ -38,17 +38,23 @@ bool WriteTeachersFile(const QString& path, const QByteArray& bytes) {
                                       TeachersFilesOwner(QFileInfo(path).absolutePath()));
 }
 
-bool WriteTeachersWorkbook(const QString& command, const QString& what, const QString& path,
-                           const std::string& sheetName, const SheetRows& rows) {
+std::optional<QString> WriteTeachersWorkbookOrError(const QString& what, const QString& path,
+                                                    const std::string& sheetName,
+                                                    const SheetRows& rows) {
     const std::optional<QByteArray> bytes = SheetWorkbook(sheetName, rows);
     if (bytes && WriteTeachersFile(path, *bytes))
-        return true;
+        return std::nullopt;
     // The library is opened only now: a computer may lack it.
-    PrintError(command,
-               QStringLiteral("cannot write the %1 %2%3.")
-                   .arg(what, path,
-                        bytes ? QString() : QStringLiteral(" (libxlsxwriter could not make it)")));
-    return false;
+    return QStringLiteral("cannot write the %1 %2%3.")
+        .arg(what, path, bytes ? QString() : QStringLiteral(" (libxlsxwriter could not make it)"));
+}
+
+bool WriteTeachersWorkbook(const QString& command, const QString& what, const QString& path,
+                           const std::string& sheetName, const SheetRows& rows) {
+    const std::optional<QString> error = WriteTeachersWorkbookOrError(what, path, sheetName, rows);
+    if (error)
+        PrintError(command, *error);
+    return !error;
 }
 
 std::optional<int> CheckWorkbookName(const QString& command, const QString& path) {

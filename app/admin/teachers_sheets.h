@@ -31,6 +31,10 @@ bool WriteTeachersFile(const QString& path, const QByteArray& bytes);
 // `sheetName`; on failure says so for `command`, naming the file as `what`.
 bool WriteTeachersWorkbook(const QString& command, const QString& what, const QString& path,
                            const std::string& sheetName, const SheetRows& rows);
+// The same, with the problem handed back rather than said: nothing when written.
+std::optional<QString> WriteTeachersWorkbookOrError(const QString& what, const QString& path,
+                                                    const std::string& sheetName,
+                                                    const SheetRows& rows);
 
 // --xlsx FILE of grade and progress: nothing when the name ends in ".xlsx", else
 // ExitUsage, said for `command`.

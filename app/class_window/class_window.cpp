@@ -26,6 +26,7 @@
 #include "app/accessibility.h"
 #include "app/class_window/class_table_model.h"
 #include "app/class_window/marks_window.h"
+#include "app/class_window/new_class_window.h"
 #include "app/class_window/student_pane.h"
 #include "model/session_summary.h"
 
@@ -220,6 +221,17 @@ void ClassWindow::BuildControls() {
 
 void ClassWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* newClass = file->addAction(tr("&New Class..."), this, [this] {
+        auto* dialog = findChild<NewClassWindow*>();
+        if (dialog == nullptr) {
+            dialog = new NewClassWindow(this);
+            connect(dialog, &NewClassWindow::SessionsWritten, this, &ClassWindow::RequestScan);
+        }
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+    newClass->setShortcut(QKeySequence::New);
     file->addAction(tr("&Marks..."), this, [this] {
         if (marks_ == nullptr)
             marks_ = new MarksWindow(this);

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -26,6 +28,7 @@
 #include "app/class_window/class_table_model.h"
 #include "app/class_window/class_window.h"
 #include "app/class_window/marks_window.h"
+#include "app/class_window/new_class_window.h"
 #include "app/class_window/student_pane.h"
 #include "screens/f01_splash.h"
 #include "screens/f04_supervisor.h"
@@ -51,9 +54,14 @@ const Catalogue& LanguageCatalogue() {
     return catalogue;
 }
 
-// What the walks type in: the user's own words, in no catalogue.
-const QStringList UserData = {QStringLiteral("EAR1"), QStringLiteral("pw"), QStringLiteral("Ada"),
-                              QStringLiteral("FIT1")};
+// What the walks type in: the user's own words, in no catalogue. A new class's roster
+// and key are the teacher's files, and the handouts' languages are listed by their own
+// names, as language menus list them.
+const QStringList UserData = {QStringLiteral("EAR1"),      QStringLiteral("pw"),
+                              QStringLiteral("Ada"),       QStringLiteral("FIT1"),
+                              QStringLiteral("class.csv"), QStringLiteral("class-key.csv"),
+                              QStringLiteral("English"),   QStringLiteral("Deutsch"),
+                              QStringLiteral("Français"),  QStringLiteral("Español")};
 
 QString WhyUntranslated(const QString& text) {
     return English() ? QString() : LanguageCatalogue().Untranslated(text, UserData);
@@ -415,6 +423,38 @@ TEST(MarksInTheLanguage, EveryTextIsTranslatedAndFits) {
     ExpectTextsFit(&marks, "marks");
     const QStringList texts = {marks.reportedTable()->horizontalHeaderItem(0)->text(),
                                marks.findChild<QLabel*>("ClassErrors")->text()};
+    for (const QString& text : texts)
+        EXPECT_EQ(WhyUntranslated(text), QString()) << Quoted(text).toStdString();
+}
+
+// A new class in the language: the controls, with a roster checked so that its problem
+// and the state it leaves the buttons in are shown, and the table's titles.
+TEST(NewClassInTheLanguage, EveryTextIsTranslatedAndFits) {
+    TemporaryWorkingDirectory cwd;
+    QFile roster(QStringLiteral("class.csv"));
+    ASSERT_TRUE(roster.open(QIODevice::WriteOnly));
+    roster.write("reference,password,name,amma1\nA1,p,Ann,7\n");
+    roster.close();
+    NewClassWindow window(1);
+    window.SetRoster(QStringLiteral("class.csv"));
+    window.show();
+    ExpectTextsFit(&window, "new class");
+    QStringList texts = {window.createButton()->accessibleDescription()};
+    for (int c = 0; c < window.plannedTable()->columnCount(); ++c)
+        texts << window.plannedTable()->horizontalHeaderItem(c)->text();
+    // Then a good roster, written, and a late student's row: the longest states.
+    ASSERT_TRUE(roster.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    roster.write("reference,password,name\nA1,p,Ann\n");
+    roster.close();
+    window.Check();
+    ExpectTextsFit(&window, "new class, ready");
+    ASSERT_TRUE(window.Create());
+    ASSERT_TRUE(roster.open(QIODevice::Append));
+    roster.write("B2,q,Bo\n");
+    roster.close();
+    window.Check();
+    ExpectTextsFit(&window, "new class, a late student");
+    texts << window.createButton()->accessibleDescription();
     for (const QString& text : texts)
         EXPECT_EQ(WhyUntranslated(text), QString()) << Quoted(text).toStdString();
 }
