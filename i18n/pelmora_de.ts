@@ -251,156 +251,166 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="231"/>
+        <location filename="../app/class_window/marks_window.cpp" line="233"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="74"/>
-        <location filename="../app/class_window/marks_window.cpp" line="96"/>
+        <location filename="../app/class_window/marks_window.cpp" line="76"/>
+        <location filename="../app/class_window/marks_window.cpp" line="98"/>
         <source>Marks</source>
         <translation>Noten</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="78"/>
+        <location filename="../app/class_window/marks_window.cpp" line="80"/>
         <source>Reported values</source>
         <translation>Gemeldete Werte</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="46"/>
-        <location filename="../app/class_window/marks_window.cpp" line="79"/>
+        <location filename="../app/class_window/marks_window.cpp" line="48"/>
+        <location filename="../app/class_window/marks_window.cpp" line="81"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="48"/>
+        <location filename="../app/class_window/marks_window.cpp" line="50"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <location filename="../app/class_window/marks_window.cpp" line="52"/>
         <source>Mark</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="52"/>
+        <location filename="../app/class_window/marks_window.cpp" line="54"/>
         <source>Not graded</source>
         <translation>Nicht bewertet</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <location filename="../app/class_window/marks_window.cpp" line="57"/>
         <source>%1 error (%)</source>
         <translation>Fehler %1 (%)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="116"/>
+        <location filename="../app/class_window/marks_window.cpp" line="118"/>
         <source>&amp;Full marks within:</source>
         <translation>&amp;Volle Punktzahl bis:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="117"/>
+        <location filename="../app/class_window/marks_window.cpp" line="119"/>
         <source>&amp;No marks beyond:</source>
         <translation>&amp;Null Punkte ab:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="119"/>
+        <location filename="../app/class_window/marks_window.cpp" line="121"/>
         <source>Hidden values: the session files</source>
         <translation>Verborgene Werte: die Sitzungsdateien</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="124"/>
+        <location filename="../app/class_window/marks_window.cpp" line="126"/>
         <source>The class&apos;s errors</source>
         <translation>Fehler der Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="128"/>
+        <location filename="../app/class_window/marks_window.cpp" line="130"/>
         <source>Problems and notes</source>
         <translation>Probleme und Hinweise</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="131"/>
+        <location filename="../app/class_window/marks_window.cpp" line="133"/>
         <source>Open &amp;results...</source>
         <translation>&amp;Ergebnisse öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="132"/>
+        <location filename="../app/class_window/marks_window.cpp" line="134"/>
         <source>Open answer &amp;key...</source>
         <translation>Antwort&amp;schlüssel öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="133"/>
+        <location filename="../app/class_window/marks_window.cpp" line="135"/>
         <source>&amp;Save marks...</source>
         <translation>Noten s&amp;peichern...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="138"/>
+        <location filename="../app/class_window/marks_window.cpp" line="140"/>
         <source>Open results</source>
         <translation>Ergebnisse öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="139"/>
+        <location filename="../app/class_window/marks_window.cpp" line="141"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Ergebnisse (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="145"/>
+        <location filename="../app/class_window/marks_window.cpp" line="147"/>
         <source>Open answer key</source>
         <translation>Antwortschlüssel öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="145"/>
+        <location filename="../app/class_window/marks_window.cpp" line="147"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Antwortschlüssel (*.csv *.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="150"/>
+        <location filename="../app/class_window/marks_window.cpp" line="152"/>
         <source>Save marks</source>
         <translation>Noten speichern</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="151"/>
+        <location filename="../app/class_window/marks_window.cpp" line="153"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Arbeitsmappe (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="228"/>
+        <location filename="../app/class_window/marks_window.cpp" line="230"/>
         <source>row %1: %2</source>
         <translation>Tabellenzeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="245"/>
-        <location filename="../app/class_window/marks_window.cpp" line="274"/>
+        <location filename="../app/class_window/marks_window.cpp" line="247"/>
         <location filename="../app/class_window/marks_window.cpp" line="277"/>
+        <location filename="../app/class_window/marks_window.cpp" line="280"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="279"/>
+        <location filename="../app/class_window/marks_window.cpp" line="283"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Verborgene Werte: der Antwortschlüssel %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="306"/>
+        <location filename="../app/class_window/marks_window.cpp" line="310"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: Mittel %2, größter %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="315"/>
+        <location filename="../app/class_window/marks_window.cpp" line="319"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Absolute Fehler der Klasse: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="320"/>
+        <location filename="../app/class_window/marks_window.cpp" line="324"/>
         <source>Answer key:</source>
         <translation>Antwortschlüssel:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="327"/>
+        <location filename="../app/class_window/marks_window.cpp" line="331"/>
         <source>The answer key&apos;s sessions without results: %1</source>
         <translation>Sitzungen des Antwortschlüssels ohne Ergebnisse: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="341"/>
+        <location filename="../app/class_window/marks_window.cpp" line="344"/>
+        <source>The marks cannot be saved in %1: students can read that folder. Please choose a folder of your own.</source>
+        <translation>Die Noten können nicht in %1 gespeichert werden: Schülerinnen und Schüler können diesen Ordner lesen. Bitte wählen Sie einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="349"/>
+        <source>The marks cannot replace %1, which they are graded from.</source>
+        <translation>Die Noten können %1 nicht ersetzen, denn sie werden daraus berechnet.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="357"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Die Noten können nicht in %1 geschrieben werden.</translation>
     </message>

@@ -251,156 +251,166 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="231"/>
+        <location filename="../app/class_window/marks_window.cpp" line="233"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="74"/>
-        <location filename="../app/class_window/marks_window.cpp" line="96"/>
+        <location filename="../app/class_window/marks_window.cpp" line="76"/>
+        <location filename="../app/class_window/marks_window.cpp" line="98"/>
         <source>Marks</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="78"/>
+        <location filename="../app/class_window/marks_window.cpp" line="80"/>
         <source>Reported values</source>
         <translation>Valores entregados</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="46"/>
-        <location filename="../app/class_window/marks_window.cpp" line="79"/>
+        <location filename="../app/class_window/marks_window.cpp" line="48"/>
+        <location filename="../app/class_window/marks_window.cpp" line="81"/>
         <source>Reference</source>
         <translation>Referencia</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="48"/>
+        <location filename="../app/class_window/marks_window.cpp" line="50"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <location filename="../app/class_window/marks_window.cpp" line="52"/>
         <source>Mark</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="52"/>
+        <location filename="../app/class_window/marks_window.cpp" line="54"/>
         <source>Not graded</source>
         <translation>Sin calificar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <location filename="../app/class_window/marks_window.cpp" line="57"/>
         <source>%1 error (%)</source>
         <translation>Error %1 (%)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="116"/>
+        <location filename="../app/class_window/marks_window.cpp" line="118"/>
         <source>&amp;Full marks within:</source>
         <translation>Nota &amp;máxima hasta:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="117"/>
+        <location filename="../app/class_window/marks_window.cpp" line="119"/>
         <source>&amp;No marks beyond:</source>
         <translation>&amp;Sin puntos a partir de:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="119"/>
+        <location filename="../app/class_window/marks_window.cpp" line="121"/>
         <source>Hidden values: the session files</source>
         <translation>Valores ocultos: los archivos de sesión</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="124"/>
+        <location filename="../app/class_window/marks_window.cpp" line="126"/>
         <source>The class&apos;s errors</source>
         <translation>Errores de la clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="128"/>
+        <location filename="../app/class_window/marks_window.cpp" line="130"/>
         <source>Problems and notes</source>
         <translation>Problemas y notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="131"/>
+        <location filename="../app/class_window/marks_window.cpp" line="133"/>
         <source>Open &amp;results...</source>
         <translation>Abrir &amp;resultados...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="132"/>
+        <location filename="../app/class_window/marks_window.cpp" line="134"/>
         <source>Open answer &amp;key...</source>
         <translation>Abrir la &amp;clave de respuestas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="133"/>
+        <location filename="../app/class_window/marks_window.cpp" line="135"/>
         <source>&amp;Save marks...</source>
         <translation>&amp;Guardar notas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="138"/>
+        <location filename="../app/class_window/marks_window.cpp" line="140"/>
         <source>Open results</source>
         <translation>Abrir resultados</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="139"/>
+        <location filename="../app/class_window/marks_window.cpp" line="141"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Resultados (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="145"/>
+        <location filename="../app/class_window/marks_window.cpp" line="147"/>
         <source>Open answer key</source>
         <translation>Abrir la clave de respuestas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="145"/>
+        <location filename="../app/class_window/marks_window.cpp" line="147"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Clave de respuestas (*.csv *.xlsx);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="150"/>
+        <location filename="../app/class_window/marks_window.cpp" line="152"/>
         <source>Save marks</source>
         <translation>Guardar notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="151"/>
+        <location filename="../app/class_window/marks_window.cpp" line="153"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Libro (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="228"/>
+        <location filename="../app/class_window/marks_window.cpp" line="230"/>
         <source>row %1: %2</source>
         <translation>fila de la tabla %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="245"/>
-        <location filename="../app/class_window/marks_window.cpp" line="274"/>
+        <location filename="../app/class_window/marks_window.cpp" line="247"/>
         <location filename="../app/class_window/marks_window.cpp" line="277"/>
+        <location filename="../app/class_window/marks_window.cpp" line="280"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="279"/>
+        <location filename="../app/class_window/marks_window.cpp" line="283"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Valores ocultos: la clave de respuestas %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="306"/>
+        <location filename="../app/class_window/marks_window.cpp" line="310"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: media %2, mayor %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="315"/>
+        <location filename="../app/class_window/marks_window.cpp" line="319"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Errores absolutos de la clase: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="320"/>
+        <location filename="../app/class_window/marks_window.cpp" line="324"/>
         <source>Answer key:</source>
         <translation>Clave de respuestas:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="327"/>
+        <location filename="../app/class_window/marks_window.cpp" line="331"/>
         <source>The answer key&apos;s sessions without results: %1</source>
         <translation>Sesiones de la clave de respuestas sin resultados: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="341"/>
+        <location filename="../app/class_window/marks_window.cpp" line="344"/>
+        <source>The marks cannot be saved in %1: students can read that folder. Please choose a folder of your own.</source>
+        <translation>Las notas no se pueden guardar en %1: los alumnos pueden leer esa carpeta. Elija una carpeta propia.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="349"/>
+        <source>The marks cannot replace %1, which they are graded from.</source>
+        <translation>Las notas no pueden sustituir a %1, del que se calculan.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="357"/>
         <source>Cannot write the marks to %1.</source>
         <translation>No se pueden escribir las notas en %1.</translation>
     </message>

@@ -251,156 +251,166 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="231"/>
+        <location filename="../app/class_window/marks_window.cpp" line="233"/>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="74"/>
-        <location filename="../app/class_window/marks_window.cpp" line="96"/>
+        <location filename="../app/class_window/marks_window.cpp" line="76"/>
+        <location filename="../app/class_window/marks_window.cpp" line="98"/>
         <source>Marks</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="78"/>
+        <location filename="../app/class_window/marks_window.cpp" line="80"/>
         <source>Reported values</source>
         <translation>Valeurs rendues</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="46"/>
-        <location filename="../app/class_window/marks_window.cpp" line="79"/>
+        <location filename="../app/class_window/marks_window.cpp" line="48"/>
+        <location filename="../app/class_window/marks_window.cpp" line="81"/>
         <source>Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="48"/>
+        <location filename="../app/class_window/marks_window.cpp" line="50"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <location filename="../app/class_window/marks_window.cpp" line="52"/>
         <source>Mark</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="52"/>
+        <location filename="../app/class_window/marks_window.cpp" line="54"/>
         <source>Not graded</source>
         <translation>Non noté</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="55"/>
+        <location filename="../app/class_window/marks_window.cpp" line="57"/>
         <source>%1 error (%)</source>
         <translation>Erreur %1 (%)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="116"/>
+        <location filename="../app/class_window/marks_window.cpp" line="118"/>
         <source>&amp;Full marks within:</source>
         <translation>Note &amp;maximale jusqu’à :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="117"/>
+        <location filename="../app/class_window/marks_window.cpp" line="119"/>
         <source>&amp;No marks beyond:</source>
         <translation>&amp;Aucun point à partir de :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="119"/>
+        <location filename="../app/class_window/marks_window.cpp" line="121"/>
         <source>Hidden values: the session files</source>
         <translation>Valeurs cachées : les fichiers de session</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="124"/>
+        <location filename="../app/class_window/marks_window.cpp" line="126"/>
         <source>The class&apos;s errors</source>
         <translation>Erreurs de la classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="128"/>
+        <location filename="../app/class_window/marks_window.cpp" line="130"/>
         <source>Problems and notes</source>
         <translation>Problèmes et remarques</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="131"/>
+        <location filename="../app/class_window/marks_window.cpp" line="133"/>
         <source>Open &amp;results...</source>
         <translation>Ouvrir les &amp;résultats...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="132"/>
+        <location filename="../app/class_window/marks_window.cpp" line="134"/>
         <source>Open answer &amp;key...</source>
         <translation>Ouvrir la &amp;clé de correction...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="133"/>
+        <location filename="../app/class_window/marks_window.cpp" line="135"/>
         <source>&amp;Save marks...</source>
         <translation>&amp;Enregistrer les notes...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="138"/>
+        <location filename="../app/class_window/marks_window.cpp" line="140"/>
         <source>Open results</source>
         <translation>Ouvrir les résultats</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="139"/>
+        <location filename="../app/class_window/marks_window.cpp" line="141"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Résultats (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="145"/>
+        <location filename="../app/class_window/marks_window.cpp" line="147"/>
         <source>Open answer key</source>
         <translation>Ouvrir la clé de correction</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="145"/>
+        <location filename="../app/class_window/marks_window.cpp" line="147"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Clé de correction (*.csv *.xlsx);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="150"/>
+        <location filename="../app/class_window/marks_window.cpp" line="152"/>
         <source>Save marks</source>
         <translation>Enregistrer les notes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="151"/>
+        <location filename="../app/class_window/marks_window.cpp" line="153"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Classeur (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="228"/>
+        <location filename="../app/class_window/marks_window.cpp" line="230"/>
         <source>row %1: %2</source>
         <translation>ligne du tableau %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="245"/>
-        <location filename="../app/class_window/marks_window.cpp" line="274"/>
+        <location filename="../app/class_window/marks_window.cpp" line="247"/>
         <location filename="../app/class_window/marks_window.cpp" line="277"/>
+        <location filename="../app/class_window/marks_window.cpp" line="280"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="279"/>
+        <location filename="../app/class_window/marks_window.cpp" line="283"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Valeurs cachées : la clé de correction %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="306"/>
+        <location filename="../app/class_window/marks_window.cpp" line="310"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1 : moyenne %2, plus grande %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="315"/>
+        <location filename="../app/class_window/marks_window.cpp" line="319"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Erreurs absolues de la classe : %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="320"/>
+        <location filename="../app/class_window/marks_window.cpp" line="324"/>
         <source>Answer key:</source>
         <translation>Clé de correction :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="327"/>
+        <location filename="../app/class_window/marks_window.cpp" line="331"/>
         <source>The answer key&apos;s sessions without results: %1</source>
         <translation>Sessions de la clé de correction sans résultats : %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="341"/>
+        <location filename="../app/class_window/marks_window.cpp" line="344"/>
+        <source>The marks cannot be saved in %1: students can read that folder. Please choose a folder of your own.</source>
+        <translation>Les notes ne peuvent pas être enregistrées dans %1 : les élèves peuvent lire ce dossier. Veuillez choisir un dossier à vous.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="349"/>
+        <source>The marks cannot replace %1, which they are graded from.</source>
+        <translation>Les notes ne peuvent pas remplacer %1, à partir duquel elles sont calculées.</translation>
+    </message>
+    <message>
+        <location filename="../app/class_window/marks_window.cpp" line="357"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Impossible d’écrire les notes dans %1.</translation>
     </message>
@@ -522,7 +532,7 @@
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="170"/>
         <source>Problems (nothing is written while any remains):</source>
-        <translation>Problèmes (rien n&apos;est écrit tant qu&apos;il en reste) :</translation>
+        <translation>Problèmes (rien n&apos;est écrit tant qu&apos;il en reste)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="173"/>
@@ -557,32 +567,32 @@
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="215"/>
         <source>&amp;Roster:</source>
-        <translation>&amp;Liste de la classe :</translation>
+        <translation>&amp;Liste de la classe&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="216"/>
         <source>Answer &amp;key:</source>
-        <translation>&amp;Clé de correction :</translation>
+        <translation>&amp;Clé de correction&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="217"/>
         <source>&amp;Handouts:</source>
-        <translation>&amp;Fiches d&apos;accès :</translation>
+        <translation>&amp;Fiches d&apos;accès&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="218"/>
         <source>La&amp;nguage of the handouts:</source>
-        <translation>La&amp;ngue des fiches :</translation>
+        <translation>La&amp;ngue des fiches&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="306"/>
         <source>Sessions that Add Late Students creates:</source>
-        <translation>Sessions que « Ajouter les retardataires » crée :</translation>
+        <translation>Sessions que «&#xa0;Ajouter les retardataires&#xa0;» crée&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="307"/>
         <source>Sessions to create:</source>
-        <translation>Sessions à créer :</translation>
+        <translation>Sessions à créer&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="332"/>
@@ -592,27 +602,27 @@
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="334"/>
         <source>The roster cannot be checked; see the notes below.</source>
-        <translation>La liste de la classe ne peut pas être vérifiée ; voir les remarques ci-dessous.</translation>
+        <translation>La liste de la classe ne peut pas être vérifiée&#xa0;; voir les remarques ci-dessous.</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="336"/>
         <source>Every row is in order: Create writes the sessions listed.</source>
-        <translation>Toutes les lignes sont en ordre : « Créer » écrit les sessions listées.</translation>
+        <translation>Toutes les lignes sont en ordre&#xa0;: «&#xa0;Créer&#xa0;» écrit les sessions listées.</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="339"/>
         <source>Some rows have sessions already: Add Late Students creates the sessions listed, for the rows that have none.</source>
-        <translation>Certaines lignes ont déjà leur session : « Ajouter les retardataires » crée les sessions listées, pour les lignes qui n&apos;en ont pas.</translation>
+        <translation>Certaines lignes ont déjà leur session&#xa0;: «&#xa0;Ajouter les retardataires&#xa0;» crée les sessions listées, pour les lignes qui n&apos;en ont pas.</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="342"/>
         <source>Create stays disabled until the problems listed are put right.</source>
-        <translation>« Créer » reste désactivé tant que les problèmes listés ne sont pas corrigés.</translation>
+        <translation>«&#xa0;Créer&#xa0;» reste désactivé tant que les problèmes listés ne sont pas corrigés.</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="344"/>
         <source>Nothing to create: every row has a session already.</source>
-        <translation>Rien à créer : chaque ligne a déjà sa session.</translation>
+        <translation>Rien à créer&#xa0;: chaque ligne a déjà sa session.</translation>
     </message>
     <message>
         <location filename="../app/class_window/new_class_window.cpp" line="391"/>

@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,7 +16,8 @@
 #include <QVBoxLayout>
 
 #include "app/accessibility.h"
-#include "app/settings/atomic_file.h"
+#include "app/admin/class_files.h"
+#include "app/admin/teachers_sheets.h"
 #include "app/workbook/sheet_workbook.h"
 #include "model/csv.h"
 #include "model/grading.h"
@@ -263,6 +265,7 @@ bool MarksWindow::OpenResults(const QString& path) {
     // The file itself is graded, as grade grades it: a value the table cannot show (not
     // a number) is said on its line of the file.
     opened_ = bytes->toStdString();
+    resultsPath_ = path;
     Grade();
     return true;
 }
@@ -276,6 +279,7 @@ bool MarksWindow::OpenAnswerKey(const QString& path) {
     if (!table)
         return Fail(tr("Cannot read %1: %2").arg(path, error));
     key_ = ReadAnswerKey(std::move(*table));
+    keyPath_ = path;
     keyLabel_->setText(tr("Hidden values: the answer key %1").arg(path));
     Grade();
     return true;
@@ -331,13 +335,25 @@ void MarksWindow::Grade() {
 }
 
 bool MarksWindow::SaveMarks(const QString& path) {
+    // The marks are the teacher's: never in the folder the students' sessions lie in, and
+    // never over the files they were graded from.
+    QString error;
+    if (const std::optional<QString> students = admin::FindStudentsFolder(error))
+        if (admin::TeachersFilePlaceProblem(path, QString(), *students) &&
+            !admin::ResolvedPath(path).isEmpty())
+            return Fail(tr("The marks cannot be saved in %1: students can read that folder. "
+                           "Please choose a folder of your own.")
+                            .arg(QFileInfo(path).absolutePath()));
+    for (const QString& input : {resultsPath_, keyPath_})
+        if (!input.isEmpty() && admin::ResolvedPath(path) == admin::ResolvedPath(input))
+            return Fail(tr("The marks cannot replace %1, which they are graded from.").arg(input));
     const SheetRows rows = GradeSheet(run_.grades, Band());
     std::optional<QByteArray> bytes;
     if (IsWorkbookPath(path))
         bytes = SheetWorkbook("Grades", rows);
     else
         bytes = QByteArray::fromStdString(SheetCsv(rows));
-    if (!bytes || !WritePrivateFileAtomically(path, *bytes))
+    if (!bytes || !admin::WriteTeachersFile(path, *bytes))
         return Fail(tr("Cannot write the marks to %1.").arg(path));
     return true;
 }

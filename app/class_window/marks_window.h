@@ -25,7 +25,8 @@ public:
     // Each says what went wrong in a message box and returns false.
     bool OpenResults(const QString& path);
     bool OpenAnswerKey(const QString& path);
-    // As a workbook when the name ends in ".xlsx", else as CSV.
+    // As a workbook when the name ends in ".xlsx", else as CSV; readable by the teacher
+    // only, never where students can read it nor over the results or the key.
     bool SaveMarks(const QString& path);
 
     // The reported values as grade reads a results file.
@@ -54,6 +55,8 @@ private:
     std::optional<AnswerKey> key_;
     // The results file as opened, until a value is typed.
     std::optional<std::string> opened_;
+    QString resultsPath_;
+    QString keyPath_;
     // The table's row (from 1) of each line of ResultsText(), by line.
     mutable std::vector<int> rowOfLine_;
     GradingRun run_;

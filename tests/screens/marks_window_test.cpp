@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "model/csv.h"
 #include "support/scripted.h"
@@ -216,6 +218,34 @@ TEST_F(MarksWindowTest, SavedMarksAreWhatGradeWrites) {
         numbers += cell.number() ? 1 : 0;
     }
     EXPECT_GT(numbers, 0) << "the errors and marks are numbers";
+}
+
+// The marks are the teacher's: never saved where the students' sessions lie, never over the
+// results or the key they come from, and readable by their owner only.
+TEST_F(MarksWindowTest, MarksGoWhereOnlyTheTeacherReadsThem) {
+    MarksWindow window;
+    ASSERT_TRUE(window.OpenAnswerKey("class-key.csv"));
+    ASSERT_TRUE(window.OpenResults("results.csv"));
+    const QByteArray results = FileBytes("results.csv");
+    const QByteArray key = FileBytes("class-key.csv");
+    for (const QString refused : {"Sessions/marks.csv", "./results.csv", "class-key.csv"}) {
+        SCOPED_TRACE(refused.toStdString());
+        QString said;
+        QTimer::singleShot(0, [&said] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            said = box->text();
+            box->accept();
+        });
+        EXPECT_FALSE(window.SaveMarks(refused));
+        EXPECT_FALSE(said.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists("Sessions/marks.csv"));
+    EXPECT_EQ(FileBytes("results.csv"), results);
+    EXPECT_EQ(FileBytes("class-key.csv"), key);
+    ASSERT_TRUE(window.SaveMarks("marks.csv"));
+    EXPECT_EQ(QFileInfo("marks.csv").permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // Every control is named for the screen reader, and the Tab key goes round them all.
