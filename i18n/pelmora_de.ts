@@ -418,6 +418,11 @@
 <context>
     <name>pelmora::NewClassWindow</name>
     <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="41"/>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
         <location filename="../app/class_window/new_class_window.cpp" line="67"/>
         <source>Choose...</source>
         <translation>Auswählen...</translation>
@@ -595,37 +600,37 @@
         <translation>Anzulegende Sitzungen:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="332"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="337"/>
         <source>Choose a roster to check its rows.</source>
         <translation>Wählen Sie eine Klassenliste, um ihre Zeilen zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="334"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
         <source>The roster cannot be checked; see the notes below.</source>
         <translation>Die Klassenliste kann nicht geprüft werden; siehe die Hinweise unten.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="336"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="341"/>
         <source>Every row is in order: Create writes the sessions listed.</source>
         <translation>Alle Zeilen sind in Ordnung: „Anlegen“ schreibt die aufgeführten Sitzungen.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
         <source>Some rows have sessions already: Add Late Students creates the sessions listed, for the rows that have none.</source>
         <translation>Einige Zeilen haben schon eine Sitzung: „Nachzügler hinzufügen“ legt die aufgeführten Sitzungen für die Zeilen ohne Sitzung an.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="342"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="347"/>
         <source>Create stays disabled until the problems listed are put right.</source>
         <translation>„Anlegen“ bleibt gesperrt, bis die aufgeführten Probleme behoben sind.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="349"/>
         <source>Nothing to create: every row has a session already.</source>
         <translation>Nichts anzulegen: Jede Zeile hat schon eine Sitzung.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="391"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="396"/>
         <source>The sessions were written; the answer key was not.</source>
         <translation>Die Sitzungen wurden geschrieben, der Antwortschlüssel nicht.</translation>
     </message>

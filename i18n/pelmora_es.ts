@@ -418,6 +418,11 @@
 <context>
     <name>pelmora::NewClassWindow</name>
     <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="41"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
         <location filename="../app/class_window/new_class_window.cpp" line="67"/>
         <source>Choose...</source>
         <translation>Elegir...</translation>
@@ -595,37 +600,37 @@
         <translation>Sesiones por crear:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="332"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="337"/>
         <source>Choose a roster to check its rows.</source>
         <translation>Elija una lista de clase para comprobar sus filas.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="334"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
         <source>The roster cannot be checked; see the notes below.</source>
         <translation>No se puede comprobar la lista de clase; vea las notas de abajo.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="336"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="341"/>
         <source>Every row is in order: Create writes the sessions listed.</source>
         <translation>Todas las filas están en orden: «Crear» escribe las sesiones de la lista.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
         <source>Some rows have sessions already: Add Late Students creates the sessions listed, for the rows that have none.</source>
         <translation>Algunas filas ya tienen sesión: «Añadir rezagados» crea las sesiones de la lista, para las filas que no la tienen.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="342"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="347"/>
         <source>Create stays disabled until the problems listed are put right.</source>
         <translation>«Crear» sigue desactivado hasta que se corrijan los problemas de la lista.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="349"/>
         <source>Nothing to create: every row has a session already.</source>
         <translation>Nada que crear: cada fila ya tiene su sesión.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="391"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="396"/>
         <source>The sessions were written; the answer key was not.</source>
         <translation>Se escribieron las sesiones, pero no la clave de respuestas.</translation>
     </message>

@@ -418,6 +418,11 @@
 <context>
     <name>pelmora::NewClassWindow</name>
     <message>
+        <location filename="../app/class_window/new_class_window.cpp" line="41"/>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
         <location filename="../app/class_window/new_class_window.cpp" line="67"/>
         <source>Choose...</source>
         <translation>Choisir...</translation>
@@ -595,37 +600,37 @@
         <translation>Sessions à créer&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="332"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="337"/>
         <source>Choose a roster to check its rows.</source>
         <translation>Choisissez une liste de la classe pour en vérifier les lignes.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="334"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
         <source>The roster cannot be checked; see the notes below.</source>
         <translation>La liste de la classe ne peut pas être vérifiée&#xa0;; voir les remarques ci-dessous.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="336"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="341"/>
         <source>Every row is in order: Create writes the sessions listed.</source>
         <translation>Toutes les lignes sont en ordre&#xa0;: «&#xa0;Créer&#xa0;» écrit les sessions listées.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="339"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
         <source>Some rows have sessions already: Add Late Students creates the sessions listed, for the rows that have none.</source>
         <translation>Certaines lignes ont déjà leur session&#xa0;: «&#xa0;Ajouter les retardataires&#xa0;» crée les sessions listées, pour les lignes qui n&apos;en ont pas.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="342"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="347"/>
         <source>Create stays disabled until the problems listed are put right.</source>
         <translation>«&#xa0;Créer&#xa0;» reste désactivé tant que les problèmes listés ne sont pas corrigés.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="344"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="349"/>
         <source>Nothing to create: every row has a session already.</source>
         <translation>Rien à créer&#xa0;: chaque ligne a déjà sa session.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/new_class_window.cpp" line="391"/>
+        <location filename="../app/class_window/new_class_window.cpp" line="396"/>
         <source>The sessions were written; the answer key was not.</source>
         <translation>Les sessions ont été écrites, la clé de correction non.</translation>
     </message>

@@ -38,7 +38,7 @@ QString FromRecord(const std::string& text) {
 
 // "LINE: reason", as create-sessions says it after the roster's name.
 QString OnLine(int line, const std::string& reason) {
-    return QStringLiteral("%1: %2").arg(line).arg(Utf8(reason));
+    return NewClassWindow::tr("line %1: %2").arg(line).arg(Utf8(reason));
 }
 
 bool Clean(const ClassPlan& plan) {
@@ -316,14 +316,19 @@ void NewClassWindow::ShowCheck() {
             planned_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
 
+    // Once some rows have their sessions (the class was created), those rows are no
+    // problem: Add Late Students leaves them as they are. What is listed then is what
+    // stands in the way of adding the others.
+    const ClassPlan& judged =
+        !createReady && addPlan_.usable && addPlan_.kept > 0 ? addPlan_ : plan_;
     problems_->clear();
-    for (const LineProblem& problem : plan_.problems)
+    for (const LineProblem& problem : judged.problems)
         problems_->addItem(OnLine(problem.line, problem.reason));
-    for (const QString& problem : plan_.placeProblems)
+    for (const QString& problem : judged.placeProblems)
         problems_->addItem(problem);
 
     QStringList notes;
-    for (const admin::ClassNotice& notice : plan_.notices)
+    for (const admin::ClassNotice& notice : judged.notices)
         notes << (notice.line ? OnLine(*notice.line, notice.text) : Utf8(notice.text));
     messages_->setPlainText(notes.join(QLatin1Char('\n')));
 

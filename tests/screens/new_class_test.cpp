@@ -84,7 +84,7 @@ QStringList LineProblems(const QString& err) {
     QStringList problems;
     for (const QString& line : err.split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("class.csv:")))
-            problems << line.mid(QStringLiteral("class.csv:").size());
+            problems << QStringLiteral("line ") + line.mid(QStringLiteral("class.csv:").size());
     return problems;
 }
 
@@ -181,8 +181,11 @@ TEST_F(NewClassTest, CreateWritesWhatCreateSessionsWrites) {
     const QString shown = window.messages()->toPlainText();
     for (const QString& line : admin.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.toStdString();
-    // Made once: the check now finds every session, as create-sessions would.
+    // Made once: the check now finds every session, as create-sessions would, and there
+    // is nothing left to do, which is no problem.
     EXPECT_FALSE(window.createButton()->isEnabled());
+    EXPECT_FALSE(window.addButton()->isEnabled());
+    EXPECT_EQ(Items(window.problemList()), QStringList());
     EXPECT_FALSE(window.Create());
     ExpectSameFiles(ClassFiles(), expected);
 }
@@ -209,14 +212,9 @@ TEST_F(NewClassTest, AddLateStudentsIsCreateSessionsAdd) {
     EXPECT_FALSE(window.addButton()->isEnabled()) << "no row lacks its session";
     WriteText("class.csv", Roster + "D4,,Dee,,,,1\n");
     window.Check();
-    // The sessions that exist are said by line, as create-sessions says them.
-    const AdminRun plain = RunAdmin({"create-sessions", "class.csv", "--seed", seed});
-    EXPECT_EQ(plain.status, 1);
-    QStringList said = LineProblems(plain.err);
-    for (const QString& line : plain.err.split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("pelmora-admin create-sessions: the answer key")))
-            said << line.mid(QStringLiteral("pelmora-admin create-sessions: ").size());
-    EXPECT_EQ(Items(window.problemList()), said);
+    // The rows whose sessions exist are no problem for Add Late Students, which leaves
+    // them be: nothing stands in its way.
+    EXPECT_EQ(Items(window.problemList()), QStringList());
     EXPECT_FALSE(window.createButton()->isEnabled());
     ASSERT_TRUE(window.addButton()->isEnabled());
     EXPECT_EQ(Column(window.plannedTable(), 1), QStringList({"D4"}));
