@@ -15,6 +15,8 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr qint64 LockReadLimit = 4096;
+// The coarsest time a file server's disk keeps: two seconds (FAT).
+constexpr milliseconds CoarseTimeGrain{2000};
 const QString LockSuffix = QStringLiteral(".lock");
 
 }  // namespace
@@ -68,16 +70,25 @@ ClassRow ClassScan::Look(const ClassFolder& folder, const QString& name, bool lo
     const QString path = QDir(folder.path).filePath(name);
     Known known = known_.value(path);
     const FolderEntry now = LookAt(path);
-    const bool same =
+    const bool sameNumbers =
         known_.contains(path) && now.kind == FolderEntry::Regular && now.identity == known.session;
-    if (!same) {
-        known.row.path = path;
-        known.row.entry = ReadProgressEntry(folder, name);
-        known.row.modifiedSeconds = now.identity.modifiedSeconds;
-        known.row.identity = now.identity;
-        known.row.unchangedSince = Now();
-        known.session = now.identity;
+    // A time in whole seconds does not tell a save made later in the second of the last
+    // read: the numbers vouch for the file once a read came after that second.
+    const bool wholeSeconds = now.identity.modifiedNanoseconds == 0;
+    if (!sameNumbers || (wholeSeconds && known.lastRead - known.versionRead < CoarseTimeGrain)) {
+        const milliseconds readAt = Now();
+        ProgressEntry entry = ReadProgressEntry(folder, name);
         ++filesRead_;
+        known.lastRead = readAt;
+        if (!sameNumbers || entry != known.row.entry) {
+            known.row.path = path;
+            known.row.entry = std::move(entry);
+            known.row.modifiedSeconds = now.identity.modifiedSeconds;
+            known.row.identity = now.identity;
+            known.row.unchangedSince = readAt;
+            known.session = now.identity;
+            known.versionRead = readAt;
+        }
     }
     ReadLock(SessionLockPath(path), lockListed, known);
     seen.insert(path, known);

@@ -2,7 +2,9 @@
 // there: every session file of the class with its progress, and the seat's lock beside
 // it. A scan looks at each file's size and time first and reads again only the files
 // that changed since the last scan, so that a class refreshes as fast as its folder
-// can be listed.
+// can be listed. Where the folder keeps whole seconds only (an SSH share, a server whose
+// disk keeps no finer times), a second save within the second of a read shows the same
+// numbers: such a file is read again until a read came after its second was over.
 #pragma once
 
 #include <QByteArray>
@@ -63,6 +65,9 @@ public:
 private:
     struct Known {
         FileIdentity session;
+        // When the row's version of the file was first read, and when it was read last.
+        std::chrono::milliseconds versionRead{};
+        std::chrono::milliseconds lastRead{};
         FileIdentity lock;
         QByteArray lockBytes;
         std::chrono::milliseconds lockSince{};

@@ -303,6 +303,42 @@ TEST_F(ClassWindowTest, AScanReadsOnlyTheFilesThatChanged) {
     EXPECT_EQ(s7Row->entry.summary.materials[2].spectra, 1);
 }
 
+// A share that keeps whole seconds (SSH, a server whose disk keeps no finer times) shows
+// a save made later in the second of the scan's read with the numbers the scan saw: the
+// same file, size and time. The file is read again until a read came after that second,
+// then no more; the read that finds nothing new is no change of the student's.
+TEST_F(ClassWindowTest, ASaveInTheSecondOfTheLastReadIsSeenWhereTimesAreWholeSeconds) {
+    WriteText("class.csv", Header + "A,pa,Ann,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "1"}).status, 0);
+    const QString path = SessionPath("A");
+    MakeOld(path, 1);
+    const FileIdentity numbers = LookAt(path).identity;
+    using namespace std::chrono_literals;
+    std::chrono::milliseconds now{0};
+    ClassScan scan([&now] { return now; });
+    const auto firstMaterial = [&scan] {
+        return ProgressMaterialCell(scan.rows().at(0).entry.summary, 1);
+    };
+    scan.Refresh();
+    EXPECT_EQ(firstMaterial(), "- 0/0");
+
+    auto a = ReadRecordFile(path);
+    a->StockPrepared[1] = 1;
+    WriteRecordFile(path, *a);
+    const struct timespec times[2] = {{numbers.modifiedSeconds, 0}, {numbers.modifiedSeconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    ASSERT_EQ(LookAt(path).identity, numbers);
+    now += 3s;
+    scan.Refresh();
+    EXPECT_EQ(firstMaterial(), "+ 0/0");
+    now += 3s;
+    scan.Refresh();
+    EXPECT_EQ(scan.rows().at(0).unchangedSince, 3s);
+    now += 3s;
+    scan.Refresh();
+    EXPECT_EQ(scan.filesRead(), 0);
+}
+
 // With no sessions folder set and none in the working folder, the seats would use the
 // account's data location: the window says that it is missing and makes nothing.
 TEST(ClassScanWithoutAFolder, SaysSoAndMakesNoFolder) {
