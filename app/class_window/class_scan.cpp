@@ -40,19 +40,20 @@ void ClassScan::Refresh() {
     rows_.clear();
     for (const ClassFolder& folder : folders_) {
         // One listing gives the session files and their locks alike.
-        const QDir dir(folder.path);
-        const QStringList names = dir.isReadable()
-                                      ? dir.entryList(QDir::AllEntries | QDir::Hidden |
-                                                          QDir::System | QDir::NoDotAndDotDot,
-                                                      QDir::Name)
-                                      : QStringList();
-        if (!dir.isReadable()) {
+        const std::optional<QStringList> names = ListFolder(folder.path);
+        if (!names) {
             error_ = QStringLiteral("cannot read the folder %1.")
                          .arg(QDir::toNativeSeparators(folder.path));
+            // Its class has not gone: the rows stay as last seen, their times with them.
+            for (auto known = known_.cbegin(); known != known_.cend(); ++known)
+                if (known->folder == folder.path) {
+                    rows_.push_back(known->row);
+                    seen.insert(known.key(), *known);
+                }
             continue;
         }
-        const QSet<QString> listed(names.begin(), names.end());
-        for (const QString& name : names)
+        const QSet<QString> listed(names->begin(), names->end());
+        for (const QString& name : *names)
             if (IsSessionFileName(name))
                 rows_.push_back(Look(folder, name, listed.contains(name + LockSuffix), seen));
     }
@@ -69,6 +70,7 @@ ClassRow ClassScan::Look(const ClassFolder& folder, const QString& name, bool lo
                          QHash<QString, Known>& seen) {
     const QString path = QDir(folder.path).filePath(name);
     Known known = known_.value(path);
+    known.folder = folder.path;
     const FolderEntry now = LookAt(path);
     const bool sameNumbers =
         known_.contains(path) && now.kind == FolderEntry::Regular && now.identity == known.session;

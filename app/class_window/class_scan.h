@@ -51,7 +51,8 @@ public:
     explicit ClassScan(Clock clock = {});
 
     // Looks at the class's folders again. The rows come sorted by reference, then
-    // account.
+    // account. A folder that cannot be listed now (a share that stalls or drops for a
+    // while) keeps its rows as last seen, and error() says so.
     void Refresh();
 
     const std::vector<ClassRow>& rows() const { return rows_; }
@@ -64,6 +65,7 @@ public:
 
 private:
     struct Known {
+        QString folder;
         FileIdentity session;
         // When the row's version of the file was first read, and when it was read last.
         std::chrono::milliseconds versionRead{};

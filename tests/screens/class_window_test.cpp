@@ -24,6 +24,7 @@
 #include <QSysInfo>
 #include <QTableView>
 #include <QTest>
+#include <cstring>
 #include <map>
 
 #include "app/class_window/class_scan.h"
@@ -336,6 +337,39 @@ TEST_F(ClassWindowTest, ASaveInTheSecondOfTheLastReadIsSeenWhereTimesAreWholeSec
     EXPECT_EQ(scan.rows().at(0).unchangedSince, 3s);
     now += 3s;
     scan.Refresh();
+    EXPECT_EQ(scan.filesRead(), 0);
+}
+
+// A share that stalls or drops fails the listing of its folder part-way: the class stays
+// as it was last seen, with the times its flags count from, and the scan says that the
+// folder cannot be read, until it can again.
+TEST_F(ClassWindowTest, AFolderThatCannotBeListedKeepsItsRows) {
+    WriteText("class.csv", Header + "A,pa,Ann,1,1,1,1\nB,pb,Bo,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "1"}).status, 0);
+    using namespace std::chrono_literals;
+    std::chrono::milliseconds now{0};
+    ClassScan scan([&now] { return now; });
+    scan.Refresh();
+    ASSERT_EQ(scan.rows().size(), 2U);
+    // The folder is gone from the moment it is listed.
+    const QString sessions = QDir::current().filePath("Sessions");
+    SetFolderCallHook([&sessions](const char* call, const QString&) {
+        if (std::strcmp(call, "readdir") == 0)
+            QDir().rename(sessions, sessions + "-away");
+    });
+    now += 1min;
+    scan.Refresh();
+    SetFolderCallHook({});
+    EXPECT_TRUE(scan.error().startsWith("cannot read the folder")) << scan.error().toStdString();
+    ASSERT_EQ(scan.rows().size(), 2U);
+    EXPECT_EQ(scan.rows()[1].entry.summary.studentName, "Bo");
+
+    ASSERT_TRUE(QDir().rename(sessions + "-away", sessions));
+    now += 1min;
+    scan.Refresh();
+    EXPECT_EQ(scan.error(), "");
+    ASSERT_EQ(scan.rows().size(), 2U);
+    EXPECT_EQ(scan.rows()[0].unchangedSince, 0ms);
     EXPECT_EQ(scan.filesRead(), 0);
 }
 
