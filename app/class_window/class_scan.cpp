@@ -30,7 +30,8 @@ milliseconds ClassScan::Now() const {
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void ClassScan::Refresh() {
+void ClassScan::Refresh(const std::atomic<bool>* stop) {
+    const auto stopped = [stop] { return stop != nullptr && stop->load(); };
     filesRead_ = 0;
     // The window only reads: it makes no folder, not even the data location's.
     ClassFoldersFound found = FindClassFolders(FolderCreation::DoNotCreate);
@@ -39,6 +40,8 @@ void ClassScan::Refresh() {
     QHash<QString, Known> seen;
     rows_.clear();
     for (const ClassFolder& folder : folders_) {
+        if (stopped())
+            return;
         // One listing gives the session files and their locks alike.
         const std::optional<QStringList> names = ListFolder(folder.path);
         if (!names) {
@@ -53,9 +56,14 @@ void ClassScan::Refresh() {
             continue;
         }
         const QSet<QString> listed(names->begin(), names->end());
-        for (const QString& name : *names)
+        for (const QString& name : *names) {
+            // A share that stalls holds each look for long: a closing window waits for
+            // one, not for the class.
+            if (stopped())
+                return;
             if (IsSessionFileName(name))
                 rows_.push_back(Look(folder, name, listed.contains(name + LockSuffix), seen));
+        }
     }
     // Files gone since the last scan are forgotten with their locks' sightings.
     known_ = std::move(seen);

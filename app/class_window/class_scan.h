@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -52,8 +53,10 @@ public:
 
     // Looks at the class's folders again. The rows come sorted by reference, then
     // account. A folder that cannot be listed now (a share that stalls or drops for a
-    // while) keeps its rows as last seen, and error() says so.
-    void Refresh();
+    // while) keeps its rows as last seen, and error() says so. Once `stop` is set (by
+    // another thread: a window that closes), the scan goes no further than the file it
+    // is at, and its rows are left incomplete.
+    void Refresh(const std::atomic<bool>* stop = nullptr);
 
     const std::vector<ClassRow>& rows() const { return rows_; }
     // Why the class's folders could not be found or read; empty when all were read.

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <cstring>
 #include <map>
+#include <thread>
 
 #include "app/class_window/class_scan.h"
 #include "app/class_window/class_table_model.h"
@@ -371,6 +372,35 @@ TEST_F(ClassWindowTest, AFolderThatCannotBeListedKeepsItsRows) {
     ASSERT_EQ(scan.rows().size(), 2U);
     EXPECT_EQ(scan.rows()[0].unchangedSince, 0ms);
     EXPECT_EQ(scan.filesRead(), 0);
+}
+
+// The window closes while a share stalls, each look at a file held up: the scan under way
+// goes no further than the file it is at, so that the program ends without waiting for
+// the whole class.
+TEST_F(ClassWindowTest, ClosingStopsTheScanUnderWay) {
+    QByteArray roster = Header;
+    for (int i = 1; i <= 40; ++i)
+        roster += QStringLiteral("S%1,p,Student %1,1,1,1,1\n").arg(i).toUtf8();
+    WriteText("class.csv", roster);
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "1"}).status, 0);
+    auto window = std::make_unique<ClassWindow>();
+    ASSERT_TRUE(WaitForScan(*window, [&] { return window->table()->rowCount() == 40; }));
+    std::atomic<int> looks{0};
+    std::atomic<bool> closing{false};
+    std::atomic<int> looksAfterClosing{0};
+    SetFolderCallHook([&](const char*, const QString&) {
+        ++looks;
+        if (closing)
+            ++looksAfterClosing;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    window->RequestScan();
+    while (looks < 5)
+        std::this_thread::yield();
+    closing = true;
+    window.reset();
+    SetFolderCallHook({});
+    EXPECT_LE(looksAfterClosing, 3) << "of " << looks;
 }
 
 // With no sessions folder set and none in the working folder, the seats would use the
