@@ -22,6 +22,8 @@ struct MaterialProgress {
     bool stock = false;  // materials 1 and 2 only
     int solutions = 0;   // of 10
     int spectra = 0;     // of 10
+
+    bool operator==(const MaterialProgress&) const = default;
 };
 
 enum class SessionFileState {
@@ -39,6 +41,8 @@ struct SessionSummary {
     std::string studentName;  // as stored (record_text.h)
     std::array<MaterialProgress, MaterialCount> materials{};
     std::array<float, 4> labelPercent{};
+
+    bool operator==(const SessionSummary&) const = default;
 };
 
 // `leading` holds the first bytes of the file (at most SessionSummaryBytes are read),
@@ -71,6 +75,8 @@ struct ProgressEntry {
     // The account the answer key gives this session to, when that is another one: the
     // file is a stray, listed as such and never as the student's work.
     std::string keyAccount = {};
+
+    bool operator==(const ProgressEntry&) const = default;
 };
 
 // Why the entry cannot be shown as the student's work (a stray file, a file that is not

@@ -15,6 +15,8 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr qint64 LockReadLimit = 4096;
+// The coarsest time a file server's disk keeps: two seconds (FAT).
+constexpr milliseconds CoarseTimeGrain{2000};
 const QString LockSuffix = QStringLiteral(".lock");
 
 }  // namespace
@@ -28,7 +30,8 @@ milliseconds ClassScan::Now() const {
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void ClassScan::Refresh() {
+void ClassScan::Refresh(const std::atomic<bool>* stop) {
+    const auto stopped = [stop] { return stop != nullptr && stop->load(); };
     filesRead_ = 0;
     // The window only reads: it makes no folder, not even the data location's.
     ClassFoldersFound found = FindClassFolders(FolderCreation::DoNotCreate);
@@ -37,22 +40,30 @@ void ClassScan::Refresh() {
     QHash<QString, Known> seen;
     rows_.clear();
     for (const ClassFolder& folder : folders_) {
+        if (stopped())
+            return;
         // One listing gives the session files and their locks alike.
-        const QDir dir(folder.path);
-        const QStringList names = dir.isReadable()
-                                      ? dir.entryList(QDir::AllEntries | QDir::Hidden |
-                                                          QDir::System | QDir::NoDotAndDotDot,
-                                                      QDir::Name)
-                                      : QStringList();
-        if (!dir.isReadable()) {
+        const std::optional<QStringList> names = ListFolder(folder.path);
+        if (!names) {
             error_ = QStringLiteral("cannot read the folder %1.")
                          .arg(QDir::toNativeSeparators(folder.path));
+            // Its class has not gone: the rows stay as last seen, their times with them.
+            for (auto known = known_.cbegin(); known != known_.cend(); ++known)
+                if (known->folder == folder.path) {
+                    rows_.push_back(known->row);
+                    seen.insert(known.key(), *known);
+                }
             continue;
         }
-        const QSet<QString> listed(names.begin(), names.end());
-        for (const QString& name : names)
+        const QSet<QString> listed(names->begin(), names->end());
+        for (const QString& name : *names) {
+            // A share that stalls holds each look for long: a closing window waits for
+            // one, not for the class.
+            if (stopped())
+                return;
             if (IsSessionFileName(name))
                 rows_.push_back(Look(folder, name, listed.contains(name + LockSuffix), seen));
+        }
     }
     // Files gone since the last scan are forgotten with their locks' sightings.
     known_ = std::move(seen);
@@ -67,17 +78,27 @@ ClassRow ClassScan::Look(const ClassFolder& folder, const QString& name, bool lo
                          QHash<QString, Known>& seen) {
     const QString path = QDir(folder.path).filePath(name);
     Known known = known_.value(path);
+    known.folder = folder.path;
     const FolderEntry now = LookAt(path);
-    const bool same =
+    const bool sameNumbers =
         known_.contains(path) && now.kind == FolderEntry::Regular && now.identity == known.session;
-    if (!same) {
-        known.row.path = path;
-        known.row.entry = ReadProgressEntry(folder, name);
-        known.row.modifiedSeconds = now.identity.modifiedSeconds;
-        known.row.identity = now.identity;
-        known.row.unchangedSince = Now();
-        known.session = now.identity;
+    // A time in whole seconds does not tell a save made later in the second of the last
+    // read: the numbers vouch for the file once a read came after that second.
+    const bool wholeSeconds = now.identity.modifiedNanoseconds == 0;
+    if (!sameNumbers || (wholeSeconds && known.lastRead - known.versionRead < CoarseTimeGrain)) {
+        const milliseconds readAt = Now();
+        ProgressEntry entry = ReadProgressEntry(folder, name);
         ++filesRead_;
+        known.lastRead = readAt;
+        if (!sameNumbers || entry != known.row.entry) {
+            known.row.path = path;
+            known.row.entry = std::move(entry);
+            known.row.modifiedSeconds = now.identity.modifiedSeconds;
+            known.row.identity = now.identity;
+            known.row.unchangedSince = readAt;
+            known.session = now.identity;
+            known.versionRead = readAt;
+        }
     }
     ReadLock(SessionLockPath(path), lockListed, known);
     seen.insert(path, known);

@@ -2,12 +2,15 @@
 // there: every session file of the class with its progress, and the seat's lock beside
 // it. A scan looks at each file's size and time first and reads again only the files
 // that changed since the last scan, so that a class refreshes as fast as its folder
-// can be listed.
+// can be listed. Where the folder keeps whole seconds only (an SSH share, a server whose
+// disk keeps no finer times), a second save within the second of a read shows the same
+// numbers: such a file is read again until a read came after its second was over.
 #pragma once
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -49,8 +52,11 @@ public:
     explicit ClassScan(Clock clock = {});
 
     // Looks at the class's folders again. The rows come sorted by reference, then
-    // account.
-    void Refresh();
+    // account. A folder that cannot be listed now (a share that stalls or drops for a
+    // while) keeps its rows as last seen, and error() says so. Once `stop` is set (by
+    // another thread: a window that closes), the scan goes no further than the file it
+    // is at, and its rows are left incomplete.
+    void Refresh(const std::atomic<bool>* stop = nullptr);
 
     const std::vector<ClassRow>& rows() const { return rows_; }
     // Why the class's folders could not be found or read; empty when all were read.
@@ -62,7 +68,11 @@ public:
 
 private:
     struct Known {
+        QString folder;
         FileIdentity session;
+        // When the row's version of the file was first read, and when it was read last.
+        std::chrono::milliseconds versionRead{};
+        std::chrono::milliseconds lastRead{};
         FileIdentity lock;
         QByteArray lockBytes;
         std::chrono::milliseconds lockSince{};

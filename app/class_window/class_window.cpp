@@ -39,7 +39,7 @@ public:
     explicit ClassScanWorker(ClassWindow* window) : window_(window) {}
 
     void Scan() {
-        scan_.Refresh();
+        scan_.Refresh(&closing_);
         QPointer<ClassWindow> window = window_;
         auto rows = scan_.rows();
         auto error = scan_.error();
@@ -68,6 +68,9 @@ public:
             },
             Qt::QueuedConnection);
     }
+
+    // Set from the window's thread as it closes.
+    std::atomic<bool> closing_{false};
 
 private:
     ClassWindow* window_;
@@ -115,6 +118,7 @@ ClassWindow::ClassWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 ClassWindow::~ClassWindow() {
+    worker_->closing_ = true;
     thread_->quit();
     thread_->wait();
 }

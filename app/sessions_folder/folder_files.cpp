@@ -1,5 +1,6 @@
 #include "app/sessions_folder/folder_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -401,6 +402,30 @@ bool RewriteInPlace(const QString& path, const std::function<bool(const QByteArr
         return false;
     }
     return file.Close();
+}
+
+std::optional<QStringList> ListFolder(const QString& folder, QString* error) {
+    BeforeCall("readdir", folder);
+    DIR* dir = ::opendir(Encoded(folder).constData());
+    if (dir == nullptr) {
+        SetError(error, errno);
+        return std::nullopt;
+    }
+    QStringList names;
+    errno = 0;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QFile::decodeName(entry->d_name);
+        errno = 0;
+    }
+    const int failed = errno;
+    ::closedir(dir);
+    if (failed != 0) {
+        SetError(error, failed);
+        return std::nullopt;
+    }
+    names.sort();
+    return names;
 }
 
 QStringList NamesIn(const QString& folder, const QString& prefix, const QString& suffix) {

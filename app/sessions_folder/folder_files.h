@@ -124,6 +124,11 @@ bool RemoveFile(const QString& path);
 bool RewriteInPlace(const QString& path, const std::function<bool(const QByteArray&)>& stillMine,
                     const QByteArray& contents, QString* error = nullptr);
 
+// Every name in `folder`, hidden ones too, sorted; nothing (with `error` set) when the
+// folder could not be listed to its end. A share that stalls or drops fails a listing
+// part-way: that is not an empty folder.
+std::optional<QStringList> ListFolder(const QString& folder, QString* error = nullptr);
+
 // The names in `folder` that begin with `prefix` and end with `suffix`, hidden ones too.
 QStringList NamesIn(const QString& folder, const QString& prefix, const QString& suffix);
 

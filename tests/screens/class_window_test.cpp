@@ -24,7 +24,9 @@
 #include <QSysInfo>
 #include <QTableView>
 #include <QTest>
+#include <cstring>
 #include <map>
+#include <thread>
 
 #include "app/class_window/class_scan.h"
 #include "app/class_window/class_table_model.h"
@@ -301,6 +303,104 @@ TEST_F(ClassWindowTest, AScanReadsOnlyTheFilesThatChanged) {
     });
     ASSERT_NE(s7Row, scan.rows().end());
     EXPECT_EQ(s7Row->entry.summary.materials[2].spectra, 1);
+}
+
+// A share that keeps whole seconds (SSH, a server whose disk keeps no finer times) shows
+// a save made later in the second of the scan's read with the numbers the scan saw: the
+// same file, size and time. The file is read again until a read came after that second,
+// then no more; the read that finds nothing new is no change of the student's.
+TEST_F(ClassWindowTest, ASaveInTheSecondOfTheLastReadIsSeenWhereTimesAreWholeSeconds) {
+    WriteText("class.csv", Header + "A,pa,Ann,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "1"}).status, 0);
+    const QString path = SessionPath("A");
+    MakeOld(path, 1);
+    const FileIdentity numbers = LookAt(path).identity;
+    using namespace std::chrono_literals;
+    std::chrono::milliseconds now{0};
+    ClassScan scan([&now] { return now; });
+    const auto firstMaterial = [&scan] {
+        return ProgressMaterialCell(scan.rows().at(0).entry.summary, 1);
+    };
+    scan.Refresh();
+    EXPECT_EQ(firstMaterial(), "- 0/0");
+
+    auto a = ReadRecordFile(path);
+    a->StockPrepared[1] = 1;
+    WriteRecordFile(path, *a);
+    const struct timespec times[2] = {{numbers.modifiedSeconds, 0}, {numbers.modifiedSeconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    ASSERT_EQ(LookAt(path).identity, numbers);
+    now += 3s;
+    scan.Refresh();
+    EXPECT_EQ(firstMaterial(), "+ 0/0");
+    now += 3s;
+    scan.Refresh();
+    EXPECT_EQ(scan.rows().at(0).unchangedSince, 3s);
+    now += 3s;
+    scan.Refresh();
+    EXPECT_EQ(scan.filesRead(), 0);
+}
+
+// A share that stalls or drops fails the listing of its folder part-way: the class stays
+// as it was last seen, with the times its flags count from, and the scan says that the
+// folder cannot be read, until it can again.
+TEST_F(ClassWindowTest, AFolderThatCannotBeListedKeepsItsRows) {
+    WriteText("class.csv", Header + "A,pa,Ann,1,1,1,1\nB,pb,Bo,1,1,1,1\n");
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "1"}).status, 0);
+    using namespace std::chrono_literals;
+    std::chrono::milliseconds now{0};
+    ClassScan scan([&now] { return now; });
+    scan.Refresh();
+    ASSERT_EQ(scan.rows().size(), 2U);
+    // The folder is gone from the moment it is listed.
+    const QString sessions = QDir::current().filePath("Sessions");
+    SetFolderCallHook([&sessions](const char* call, const QString&) {
+        if (std::strcmp(call, "readdir") == 0)
+            QDir().rename(sessions, sessions + "-away");
+    });
+    now += 1min;
+    scan.Refresh();
+    SetFolderCallHook({});
+    EXPECT_TRUE(scan.error().startsWith("cannot read the folder")) << scan.error().toStdString();
+    ASSERT_EQ(scan.rows().size(), 2U);
+    EXPECT_EQ(scan.rows()[1].entry.summary.studentName, "Bo");
+
+    ASSERT_TRUE(QDir().rename(sessions + "-away", sessions));
+    now += 1min;
+    scan.Refresh();
+    EXPECT_EQ(scan.error(), "");
+    ASSERT_EQ(scan.rows().size(), 2U);
+    EXPECT_EQ(scan.rows()[0].unchangedSince, 0ms);
+    EXPECT_EQ(scan.filesRead(), 0);
+}
+
+// The window closes while a share stalls, each look at a file held up: the scan under way
+// goes no further than the file it is at, so that the program ends without waiting for
+// the whole class.
+TEST_F(ClassWindowTest, ClosingStopsTheScanUnderWay) {
+    QByteArray roster = Header;
+    for (int i = 1; i <= 40; ++i)
+        roster += QStringLiteral("S%1,p,Student %1,1,1,1,1\n").arg(i).toUtf8();
+    WriteText("class.csv", roster);
+    ASSERT_EQ(RunAdmin({"create-sessions", "class.csv", "--seed", "1"}).status, 0);
+    auto window = std::make_unique<ClassWindow>();
+    ASSERT_TRUE(WaitForScan(*window, [&] { return window->table()->rowCount() == 40; }));
+    std::atomic<int> looks{0};
+    std::atomic<bool> closing{false};
+    std::atomic<int> looksAfterClosing{0};
+    SetFolderCallHook([&](const char*, const QString&) {
+        ++looks;
+        if (closing)
+            ++looksAfterClosing;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    window->RequestScan();
+    while (looks < 5)
+        std::this_thread::yield();
+    closing = true;
+    window.reset();
+    SetFolderCallHook({});
+    EXPECT_LE(looksAfterClosing, 3) << "of " << looks;
 }
 
 // With no sessions folder set and none in the working folder, the seats would use the

@@ -2,10 +2,12 @@
 // smbnetfs, and an SSH server mounted through sshfs, each on two lab computers of their
 // own (host name, machine id, mount), started by tests/shares/lab_network.sh on this
 // machine and removed at the end. Every seat is the program's screens run as a student
-// account on one of those computers. The same cases run on both shares.
+// account on one of those computers, and the class window runs as the teacher's account
+// on one of them. The same cases run on both shares.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/class_window/class_table_model.h"
 #include "support/scripted.h"
 #include "tests/screens/seat_process.h"
 #include "tests/screens/session_screens_helpers.h"
@@ -84,8 +87,12 @@ public:
     int Drop(const QString& computer) const {
         return Script_({QStringLiteral("drop"), state, computer});
     }
-    int Remount(const QString& computer) const {
-        return Script_({QStringLiteral("remount"), state, computer});
+    // `role` logs in on the computer in place of its student, its share mounted anew.
+    int Remount(const QString& computer, const QString& role = QString()) const {
+        QStringList arguments{QStringLiteral("remount"), state, computer};
+        if (!role.isEmpty())
+            arguments << role;
+        return Script_(arguments);
     }
     // A session file on the server's own disk, as the file server holds it.
     QString ServerPath(const QString& kind, const QString& reference) const {
@@ -113,6 +120,54 @@ private:
 };
 
 Lab* lab = nullptr;
+
+// The class window as the teacher opens it on a lab computer: the probe program runs the
+// real window there and says each row it shows anew (see class_window_probe.cpp).
+class ClassWindowAt {
+public:
+    explicit ClassWindowAt(const QStringList& launcher) {
+        probe.setProgram(launcher.value(0));
+        probe.setArguments(launcher.mid(1) << QStringLiteral(CLASS_WINDOW_PROBE));
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start();
+        EXPECT_TRUE(probe.waitForStarted());
+    }
+    ~ClassWindowAt() {
+        probe.closeWriteChannel();
+        if (!probe.waitForFinished(30000))
+            probe.kill();
+    }
+    ClassWindowAt(const ClassWindowAt&) = delete;
+    ClassWindowAt& operator=(const ClassWindowAt&) = delete;
+
+    // Reads what the window says until the row of `reference` is as `wanted` would have
+    // it; false when it is not within ten of the window's looks at the folder.
+    bool WaitFor(const QString& reference, const std::function<bool(const QStringList&)>& wanted) {
+        QDeadlineTimer limit(30s);
+        while (!wanted(Row(reference))) {
+            if (!probe.canReadLine() && !probe.waitForReadyRead(int(limit.remainingTime())))
+                return false;
+            while (probe.canReadLine()) {
+                const QString line = QString::fromUtf8(probe.readLine()).chopped(1);
+                said << line;
+                const QStringList fields = line.split(QLatin1Char('\t'));
+                if (fields.value(0) == QLatin1String("row"))
+                    rows.insert(fields.value(1 + ClassTableModel::ReferenceColumn), fields.mid(1));
+                else if (fields.value(0) == QLatin1String("gone"))
+                    rows.remove(fields.value(1));
+            }
+        }
+        return true;
+    }
+    // The row's cells as the window shows them now; empty while it shows none.
+    QStringList Row(const QString& reference) const { return rows.value(reference); }
+    std::string Said() const { return said.join(QLatin1Char('\n')).toStdString(); }
+
+private:
+    QProcess probe;
+    QHash<QString, QStringList> rows;
+    QStringList said;
+};
 
 // Which share a case runs on, and its two computers.
 struct Share {
@@ -335,6 +390,62 @@ TEST_P(NetworkShare, ASupervisorsQuestionLeftOpenReplacesNothing) {
     const SeatState out = seat->Send(QStringLiteral("logout"));
     EXPECT_FALSE(out.loggedIn);
     EXPECT_TRUE(out.messages.isEmpty()) << out.messages.toStdString();
+}
+
+// The teacher logs in on the second computer and opens the class window there, on the
+// share as that computer mounts it for the teacher's account; a seat on the first
+// computer logs in, saves a step and logs out. No change on one computer's mount is
+// notified on another's: the window's own look every few seconds brings each one, with
+// nothing done by the teacher.
+TEST_P(NetworkShare, TheClassWindowOnAnotherComputerFollowsASeat) {
+    // On the SSH share the other computer's client shows a new or removed lock only when
+    // its listing of the folder is 20 s old: the same case takes a minute there, for
+    // nothing the SMB share does not show.
+    if (QString::fromLatin1(share.kind) != QLatin1String("smb"))
+        GTEST_SKIP() << "run on the SMB share";
+    using Table = ClassTableModel;
+    const QString teacherAt = QString::fromLatin1(share.second);
+    const QString teacher = QStringLiteral("teacher");
+    // Whatever happens here, the computer's student logs in again for the next cases.
+    struct StudentBack {
+        ~StudentBack() { lab->Remount(computer, student); }
+        QString computer;
+        QString student;
+    } back{teacherAt, lab->value(teacherAt + QStringLiteral(".account"))};
+    ASSERT_EQ(lab->Remount(teacherAt, teacher), 0);
+    ASSERT_EQ(lab->Run(teacherAt, teacher,
+                       {QStringLiteral(PELMORA_ADMIN), QStringLiteral("set-sessions-folder"),
+                        lab->value(QStringLiteral("mount"))}),
+              0);
+    ClassWindowAt window(lab->Launcher(teacherAt, teacher));
+    const auto computerIs = [](const QString& computer) {
+        return [computer](const QStringList& cells) {
+            return cells.value(Table::ComputerColumn) == computer;
+        };
+    };
+    const auto firstMaterial = [&] {
+        return window.Row(reference).value(Table::FirstMaterialColumn);
+    };
+    ASSERT_TRUE(window.WaitFor(reference, computerIs(QStringLiteral("closed")))) << window.Said();
+    EXPECT_EQ(window.Row(reference).value(Table::NameColumn), "Ann Lee");
+    EXPECT_EQ(firstMaterial(), "+ 0/0");
+
+    auto seat = Seat(share.first);
+    ASSERT_TRUE(seat->Send(Login()).loggedIn);
+    // The seat's computer by the host name its lock gives, never the teacher's.
+    const QString seatAt =
+        lab->value(QString::fromLatin1(share.first) + QStringLiteral(".hostname"));
+    ASSERT_FALSE(seatAt.isEmpty());
+    EXPECT_TRUE(window.WaitFor(reference, computerIs(seatAt))) << window.Said();
+    const SeatState step = seat->Send(QStringLiteral("delete-stock"));
+    EXPECT_TRUE(step.messages.isEmpty()) << step.messages.toStdString();
+    EXPECT_TRUE(window.WaitFor(reference, [](const QStringList& cells) {
+        return cells.value(Table::FirstMaterialColumn) == QLatin1String("- 0/0");
+    })) << window.Said();
+    EXPECT_EQ(window.Row(reference).value(Table::ComputerColumn), seatAt);
+    EXPECT_FALSE(seat->Send(QStringLiteral("logout")).loggedIn);
+    EXPECT_TRUE(window.WaitFor(reference, computerIs(QStringLiteral("closed")))) << window.Said();
+    EXPECT_EQ(firstMaterial(), "- 0/0");
 }
 
 // pelmora-admin status on a lab computer: an SMB share sets the files' modes itself, so
