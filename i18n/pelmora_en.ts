@@ -15,7 +15,7 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="320"/>
+        <location filename="../app/class_window/class_window.cpp" line="324"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -23,7 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="321"/>
+        <location filename="../app/class_window/class_window.cpp" line="325"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n open</numerusform>
@@ -31,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="322"/>
+        <location filename="../app/class_window/class_window.cpp" line="326"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n flagged</numerusform>

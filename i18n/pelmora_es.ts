@@ -144,87 +144,87 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="79"/>
+        <location filename="../app/class_window/class_window.cpp" line="82"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="132"/>
+        <location filename="../app/class_window/class_window.cpp" line="136"/>
         <source>All columns</source>
         <translation>Todas las columnas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="139"/>
+        <location filename="../app/class_window/class_window.cpp" line="143"/>
         <source>&amp;Descending</source>
         <translation>&amp;Descendente</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="145"/>
+        <location filename="../app/class_window/class_window.cpp" line="149"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <location filename="../app/class_window/class_window.cpp" line="151"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtro:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="149"/>
+        <location filename="../app/class_window/class_window.cpp" line="153"/>
         <source>&amp;In:</source>
         <translation>&amp;En:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="152"/>
+        <location filename="../app/class_window/class_window.cpp" line="156"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Ordenar por:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="156"/>
+        <location filename="../app/class_window/class_window.cpp" line="160"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Marcar sesiones &amp;abiertas sin cambios durante:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="162"/>
+        <location filename="../app/class_window/class_window.cpp" line="166"/>
         <source>Class</source>
         <translation>Clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="223"/>
+        <location filename="../app/class_window/class_window.cpp" line="227"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="224"/>
+        <location filename="../app/class_window/class_window.cpp" line="228"/>
         <source>&amp;New Class...</source>
         <translation>Nueva &amp;clase...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="235"/>
+        <location filename="../app/class_window/class_window.cpp" line="239"/>
         <source>&amp;Marks...</source>
         <translation>&amp;Notas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="242"/>
+        <location filename="../app/class_window/class_window.cpp" line="246"/>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="244"/>
+        <location filename="../app/class_window/class_window.cpp" line="248"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="245"/>
+        <location filename="../app/class_window/class_window.cpp" line="249"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualizar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="247"/>
+        <location filename="../app/class_window/class_window.cpp" line="251"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="320"/>
+        <location filename="../app/class_window/class_window.cpp" line="324"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -232,7 +232,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="321"/>
+        <location filename="../app/class_window/class_window.cpp" line="325"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n abierta</numerusform>
@@ -240,7 +240,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="322"/>
+        <location filename="../app/class_window/class_window.cpp" line="326"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n marcada</numerusform>

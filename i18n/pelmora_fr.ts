@@ -144,87 +144,87 @@
 <context>
     <name>pelmora::ClassWindow</name>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="79"/>
+        <location filename="../app/class_window/class_window.cpp" line="82"/>
         <source>Pelmora Class</source>
         <translation>Pelmora Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="132"/>
+        <location filename="../app/class_window/class_window.cpp" line="136"/>
         <source>All columns</source>
         <translation>Toutes les colonnes</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="139"/>
+        <location filename="../app/class_window/class_window.cpp" line="143"/>
         <source>&amp;Descending</source>
         <translation>Dé&amp;croissant</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="145"/>
+        <location filename="../app/class_window/class_window.cpp" line="149"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="147"/>
+        <location filename="../app/class_window/class_window.cpp" line="151"/>
         <source>&amp;Filter:</source>
         <translation>&amp;Filtre :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="149"/>
+        <location filename="../app/class_window/class_window.cpp" line="153"/>
         <source>&amp;In:</source>
         <translation>&amp;Dans :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="152"/>
+        <location filename="../app/class_window/class_window.cpp" line="156"/>
         <source>&amp;Sort by:</source>
         <translation>&amp;Trier par :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="156"/>
+        <location filename="../app/class_window/class_window.cpp" line="160"/>
         <source>Flag &amp;open sessions unchanged for:</source>
         <translation>Signaler les sessions &amp;ouvertes inchangées depuis :</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="162"/>
+        <location filename="../app/class_window/class_window.cpp" line="166"/>
         <source>Class</source>
         <translation>Classe</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="223"/>
+        <location filename="../app/class_window/class_window.cpp" line="227"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="224"/>
+        <location filename="../app/class_window/class_window.cpp" line="228"/>
         <source>&amp;New Class...</source>
         <translation>Nouvelle &amp;classe...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="235"/>
+        <location filename="../app/class_window/class_window.cpp" line="239"/>
         <source>&amp;Marks...</source>
         <translation>&amp;Notes...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="242"/>
+        <location filename="../app/class_window/class_window.cpp" line="246"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="244"/>
+        <location filename="../app/class_window/class_window.cpp" line="248"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="245"/>
+        <location filename="../app/class_window/class_window.cpp" line="249"/>
         <source>&amp;Refresh</source>
         <translation>A&amp;ctualiser</translation>
     </message>
     <message>
-        <location filename="../app/class_window/class_window.cpp" line="247"/>
+        <location filename="../app/class_window/class_window.cpp" line="251"/>
         <source>Fi&amp;nd</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="320"/>
+        <location filename="../app/class_window/class_window.cpp" line="324"/>
         <source>%n session(s)</source>
         <translation>
             <numerusform>%n session</numerusform>
@@ -232,7 +232,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="321"/>
+        <location filename="../app/class_window/class_window.cpp" line="325"/>
         <source>%n open</source>
         <translation>
             <numerusform>%n ouverte</numerusform>
@@ -240,7 +240,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/class_window/class_window.cpp" line="322"/>
+        <location filename="../app/class_window/class_window.cpp" line="326"/>
         <source>%n flagged</source>
         <translation>
             <numerusform>%n signalée</numerusform>
