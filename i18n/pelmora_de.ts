@@ -251,166 +251,166 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="233"/>
+        <location filename="../app/class_window/marks_window.cpp" line="237"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="76"/>
-        <location filename="../app/class_window/marks_window.cpp" line="98"/>
+        <location filename="../app/class_window/marks_window.cpp" line="75"/>
+        <location filename="../app/class_window/marks_window.cpp" line="97"/>
         <source>Marks</source>
         <translation>Noten</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="80"/>
+        <location filename="../app/class_window/marks_window.cpp" line="79"/>
         <source>Reported values</source>
         <translation>Gemeldete Werte</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="48"/>
-        <location filename="../app/class_window/marks_window.cpp" line="81"/>
+        <location filename="../app/class_window/marks_window.cpp" line="47"/>
+        <location filename="../app/class_window/marks_window.cpp" line="80"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <location filename="../app/class_window/marks_window.cpp" line="49"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="52"/>
+        <location filename="../app/class_window/marks_window.cpp" line="51"/>
         <source>Mark</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="54"/>
+        <location filename="../app/class_window/marks_window.cpp" line="53"/>
         <source>Not graded</source>
         <translation>Nicht bewertet</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="57"/>
+        <location filename="../app/class_window/marks_window.cpp" line="56"/>
         <source>%1 error (%)</source>
         <translation>Fehler %1 (%)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="118"/>
+        <location filename="../app/class_window/marks_window.cpp" line="117"/>
         <source>&amp;Full marks within:</source>
         <translation>&amp;Volle Punktzahl bis:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="119"/>
+        <location filename="../app/class_window/marks_window.cpp" line="120"/>
         <source>&amp;No marks beyond:</source>
         <translation>&amp;Null Punkte ab:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="121"/>
+        <location filename="../app/class_window/marks_window.cpp" line="124"/>
         <source>Hidden values: the session files</source>
         <translation>Verborgene Werte: die Sitzungsdateien</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="126"/>
+        <location filename="../app/class_window/marks_window.cpp" line="130"/>
         <source>The class&apos;s errors</source>
         <translation>Fehler der Klasse</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="130"/>
+        <location filename="../app/class_window/marks_window.cpp" line="134"/>
         <source>Problems and notes</source>
         <translation>Probleme und Hinweise</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="133"/>
+        <location filename="../app/class_window/marks_window.cpp" line="137"/>
         <source>Open &amp;results...</source>
         <translation>&amp;Ergebnisse öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="134"/>
+        <location filename="../app/class_window/marks_window.cpp" line="138"/>
         <source>Open answer &amp;key...</source>
         <translation>Antwort&amp;schlüssel öffnen...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="135"/>
+        <location filename="../app/class_window/marks_window.cpp" line="139"/>
         <source>&amp;Save marks...</source>
         <translation>Noten s&amp;peichern...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="140"/>
+        <location filename="../app/class_window/marks_window.cpp" line="144"/>
         <source>Open results</source>
         <translation>Ergebnisse öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="141"/>
+        <location filename="../app/class_window/marks_window.cpp" line="145"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Ergebnisse (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="147"/>
+        <location filename="../app/class_window/marks_window.cpp" line="151"/>
         <source>Open answer key</source>
         <translation>Antwortschlüssel öffnen</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="147"/>
+        <location filename="../app/class_window/marks_window.cpp" line="151"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Antwortschlüssel (*.csv *.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="152"/>
+        <location filename="../app/class_window/marks_window.cpp" line="156"/>
         <source>Save marks</source>
         <translation>Noten speichern</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="153"/>
+        <location filename="../app/class_window/marks_window.cpp" line="157"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Arbeitsmappe (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="230"/>
+        <location filename="../app/class_window/marks_window.cpp" line="234"/>
         <source>row %1: %2</source>
         <translation>Tabellenzeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="247"/>
-        <location filename="../app/class_window/marks_window.cpp" line="277"/>
-        <location filename="../app/class_window/marks_window.cpp" line="280"/>
+        <location filename="../app/class_window/marks_window.cpp" line="251"/>
+        <location filename="../app/class_window/marks_window.cpp" line="281"/>
+        <location filename="../app/class_window/marks_window.cpp" line="284"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="283"/>
+        <location filename="../app/class_window/marks_window.cpp" line="287"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Verborgene Werte: der Antwortschlüssel %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="310"/>
+        <location filename="../app/class_window/marks_window.cpp" line="315"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: Mittel %2, größter %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="319"/>
+        <location filename="../app/class_window/marks_window.cpp" line="324"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Absolute Fehler der Klasse: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="324"/>
+        <location filename="../app/class_window/marks_window.cpp" line="329"/>
         <source>Answer key:</source>
         <translation>Antwortschlüssel:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="331"/>
+        <location filename="../app/class_window/marks_window.cpp" line="336"/>
         <source>The answer key&apos;s sessions without results: %1</source>
         <translation>Sitzungen des Antwortschlüssels ohne Ergebnisse: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="344"/>
+        <location filename="../app/class_window/marks_window.cpp" line="349"/>
         <source>The marks cannot be saved in %1: students can read that folder. Please choose a folder of your own.</source>
         <translation>Die Noten können nicht in %1 gespeichert werden: Schülerinnen und Schüler können diesen Ordner lesen. Bitte wählen Sie einen eigenen Ordner.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="349"/>
+        <location filename="../app/class_window/marks_window.cpp" line="354"/>
         <source>The marks cannot replace %1, which they are graded from.</source>
         <translation>Die Noten können %1 nicht ersetzen, denn sie werden daraus berechnet.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="357"/>
+        <location filename="../app/class_window/marks_window.cpp" line="362"/>
         <source>Cannot write the marks to %1.</source>
         <translation>Die Noten können nicht in %1 geschrieben werden.</translation>
     </message>

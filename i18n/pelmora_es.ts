@@ -251,166 +251,166 @@
 <context>
     <name>pelmora::MarksWindow</name>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="233"/>
+        <location filename="../app/class_window/marks_window.cpp" line="237"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="76"/>
-        <location filename="../app/class_window/marks_window.cpp" line="98"/>
+        <location filename="../app/class_window/marks_window.cpp" line="75"/>
+        <location filename="../app/class_window/marks_window.cpp" line="97"/>
         <source>Marks</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="80"/>
+        <location filename="../app/class_window/marks_window.cpp" line="79"/>
         <source>Reported values</source>
         <translation>Valores entregados</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="48"/>
-        <location filename="../app/class_window/marks_window.cpp" line="81"/>
+        <location filename="../app/class_window/marks_window.cpp" line="47"/>
+        <location filename="../app/class_window/marks_window.cpp" line="80"/>
         <source>Reference</source>
         <translation>Referencia</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="50"/>
+        <location filename="../app/class_window/marks_window.cpp" line="49"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="52"/>
+        <location filename="../app/class_window/marks_window.cpp" line="51"/>
         <source>Mark</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="54"/>
+        <location filename="../app/class_window/marks_window.cpp" line="53"/>
         <source>Not graded</source>
         <translation>Sin calificar</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="57"/>
+        <location filename="../app/class_window/marks_window.cpp" line="56"/>
         <source>%1 error (%)</source>
         <translation>Error %1 (%)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="118"/>
+        <location filename="../app/class_window/marks_window.cpp" line="117"/>
         <source>&amp;Full marks within:</source>
         <translation>Nota &amp;máxima hasta:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="119"/>
+        <location filename="../app/class_window/marks_window.cpp" line="120"/>
         <source>&amp;No marks beyond:</source>
         <translation>&amp;Sin puntos a partir de:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="121"/>
+        <location filename="../app/class_window/marks_window.cpp" line="124"/>
         <source>Hidden values: the session files</source>
         <translation>Valores ocultos: los archivos de sesión</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="126"/>
+        <location filename="../app/class_window/marks_window.cpp" line="130"/>
         <source>The class&apos;s errors</source>
         <translation>Errores de la clase</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="130"/>
+        <location filename="../app/class_window/marks_window.cpp" line="134"/>
         <source>Problems and notes</source>
         <translation>Problemas y notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="133"/>
+        <location filename="../app/class_window/marks_window.cpp" line="137"/>
         <source>Open &amp;results...</source>
         <translation>Abrir &amp;resultados...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="134"/>
+        <location filename="../app/class_window/marks_window.cpp" line="138"/>
         <source>Open answer &amp;key...</source>
         <translation>Abrir la &amp;clave de respuestas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="135"/>
+        <location filename="../app/class_window/marks_window.cpp" line="139"/>
         <source>&amp;Save marks...</source>
         <translation>&amp;Guardar notas...</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="140"/>
+        <location filename="../app/class_window/marks_window.cpp" line="144"/>
         <source>Open results</source>
         <translation>Abrir resultados</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="141"/>
+        <location filename="../app/class_window/marks_window.cpp" line="145"/>
         <source>Results (*.csv);;All files (*)</source>
         <translation>Resultados (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="147"/>
+        <location filename="../app/class_window/marks_window.cpp" line="151"/>
         <source>Open answer key</source>
         <translation>Abrir la clave de respuestas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="147"/>
+        <location filename="../app/class_window/marks_window.cpp" line="151"/>
         <source>Answer key (*.csv *.xlsx);;All files (*)</source>
         <translation>Clave de respuestas (*.csv *.xlsx);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="152"/>
+        <location filename="../app/class_window/marks_window.cpp" line="156"/>
         <source>Save marks</source>
         <translation>Guardar notas</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="153"/>
+        <location filename="../app/class_window/marks_window.cpp" line="157"/>
         <source>Workbook (*.xlsx);;CSV (*.csv)</source>
         <translation>Libro (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="230"/>
+        <location filename="../app/class_window/marks_window.cpp" line="234"/>
         <source>row %1: %2</source>
         <translation>fila de la tabla %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="247"/>
-        <location filename="../app/class_window/marks_window.cpp" line="277"/>
-        <location filename="../app/class_window/marks_window.cpp" line="280"/>
+        <location filename="../app/class_window/marks_window.cpp" line="251"/>
+        <location filename="../app/class_window/marks_window.cpp" line="281"/>
+        <location filename="../app/class_window/marks_window.cpp" line="284"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="283"/>
+        <location filename="../app/class_window/marks_window.cpp" line="287"/>
         <source>Hidden values: the answer key %1</source>
         <translation>Valores ocultos: la clave de respuestas %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="310"/>
+        <location filename="../app/class_window/marks_window.cpp" line="315"/>
         <source>%1: mean %2, largest %3</source>
         <translation>%1: media %2, mayor %3</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="319"/>
+        <location filename="../app/class_window/marks_window.cpp" line="324"/>
         <source>The class&apos;s absolute errors: %1</source>
         <translation>Errores absolutos de la clase: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="324"/>
+        <location filename="../app/class_window/marks_window.cpp" line="329"/>
         <source>Answer key:</source>
         <translation>Clave de respuestas:</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="331"/>
+        <location filename="../app/class_window/marks_window.cpp" line="336"/>
         <source>The answer key&apos;s sessions without results: %1</source>
         <translation>Sesiones de la clave de respuestas sin resultados: %1</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="344"/>
+        <location filename="../app/class_window/marks_window.cpp" line="349"/>
         <source>The marks cannot be saved in %1: students can read that folder. Please choose a folder of your own.</source>
         <translation>Las notas no se pueden guardar en %1: los alumnos pueden leer esa carpeta. Elija una carpeta propia.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="349"/>
+        <location filename="../app/class_window/marks_window.cpp" line="354"/>
         <source>The marks cannot replace %1, which they are graded from.</source>
         <translation>Las notas no pueden sustituir a %1, del que se calculan.</translation>
     </message>
     <message>
-        <location filename="../app/class_window/marks_window.cpp" line="357"/>
+        <location filename="../app/class_window/marks_window.cpp" line="362"/>
         <source>Cannot write the marks to %1.</source>
         <translation>No se pueden escribir las notas en %1.</translation>
     </message>

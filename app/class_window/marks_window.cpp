@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -114,13 +113,18 @@ MarksWindow::MarksWindow(QWidget* parent) : QDialog(parent) {
         fullMarksWithin_->setMaximum(value);
         Grade();
     });
-    auto* band = new QFormLayout;
-    band->addRow(CaptionFor(tr("&Full marks within:"), fullMarksWithin_), fullMarksWithin_);
-    band->addRow(CaptionFor(tr("&No marks beyond:"), noMarksBeyond_), noMarksBeyond_);
+    auto* band = new QHBoxLayout;
+    band->addWidget(CaptionFor(tr("&Full marks within:"), fullMarksWithin_));
+    band->addWidget(fullMarksWithin_);
+    band->addSpacing(12);
+    band->addWidget(CaptionFor(tr("&No marks beyond:"), noMarksBeyond_));
+    band->addWidget(noMarksBeyond_);
+    band->addStretch();
 
     keyLabel_ = new QLabel(tr("Hidden values: the session files"), this);
     classErrors_ = new QLabel(this);
     classErrors_->setObjectName(QStringLiteral("ClassErrors"));
+    classErrors_->setWordWrap(true);
     classErrors_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     classErrors_->setFocusPolicy(Qt::TabFocus);
     classErrors_->setAccessibleName(tr("The class's errors"));
@@ -303,6 +307,7 @@ void MarksWindow::Grade() {
                 marks_->setItem(static_cast<int>(r) - 1, static_cast<int>(c),
                                 new QTableWidgetItem(Utf8(rows[r][c].text)));
         }
+    marks_->resizeColumnsToContents();
     const ClassErrors errors = SummariseErrors(run_.grades);
     QStringList summary;
     for (std::size_t n = 0; n < LabelColumns.size(); ++n) {
