@@ -124,7 +124,6 @@ MarksWindow::MarksWindow(QWidget* parent) : QDialog(parent) {
     keyLabel_ = new QLabel(tr("Hidden values: the session files"), this);
     classErrors_ = new QLabel(this);
     classErrors_->setObjectName(QStringLiteral("ClassErrors"));
-    classErrors_->setWordWrap(true);
     classErrors_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     classErrors_->setFocusPolicy(Qt::TabFocus);
     classErrors_->setAccessibleName(tr("The class's errors"));
@@ -320,8 +319,8 @@ void MarksWindow::Grade() {
                             any ? Utf8(RoundedDecimal(errors.largestAbsolute[n] * 100.0, 2)) + "%"
                                 : QStringLiteral("-"));
     }
-    classErrors_->setText(
-        tr("The class's absolute errors: %1").arg(summary.join(QStringLiteral("; "))));
+    classErrors_->setText(tr("The class's absolute errors: %1")
+                              .arg(QLatin1Char('\n') + summary.join(QLatin1Char('\n'))));
     QString text = Listed(run_.messages, typed);
     if (!found.error.isEmpty())
         text = found.error + (text.isEmpty() ? QString() : QStringLiteral("\n") + text);
