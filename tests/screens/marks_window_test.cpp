@@ -18,6 +18,7 @@
 #include "model/csv.h"
 #include "support/scripted.h"
 #include "tests/screens/admin_process.h"
+#include "tests/screens/dialog_walk.h"
 #include "tests/screens/session_screens_helpers.h"
 #include "tests/screens/workbook_reader.h"
 
@@ -254,30 +255,10 @@ TEST_F(MarksWindowTest, EveryControlIsNamedAndReachedByTab) {
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QStringList unnamed;
-    QStringList controls;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!w->isVisible() || (w->focusPolicy() & Qt::TabFocus) == 0 || w->objectName().isEmpty())
-            continue;
-        controls << w->objectName();
-        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
-        if (read == nullptr || read->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << w->objectName();
-    }
-    EXPECT_EQ(unnamed, QStringList());
     const QStringList expected = {"OpenResults",     "OpenAnswerKey", "SaveMarks",
                                   "FullMarksWithin", "NoMarksBeyond", "ReportedValues",
                                   "Marks",           "ClassErrors",   "GradingMessages"};
-    for (const QString& name : expected)
-        EXPECT_TRUE(controls.contains(name)) << name.toStdString();
-    window.findChild<QWidget*>("OpenResults")->setFocus(Qt::TabFocusReason);
-    QStringList reached;
-    for (int i = 0; i < 2 * expected.size(); ++i) {
-        reached << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    for (const QString& name : expected)
-        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+    ExpectNamedAndReachedByTab(&window, expected);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "app/settings/sessions_folder.h"
 #include "support/scripted.h"
 #include "tests/screens/admin_process.h"
+#include "tests/screens/dialog_walk.h"
 #include "tests/screens/lab_accounts.h"
 
 namespace pelmora {
@@ -323,31 +324,11 @@ TEST_F(NewClassTest, EveryControlIsNamedAndReachedByTab) {
     ASSERT_GT(list->childCount(), 0);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), window.problemList()->item(0)->text());
 
-    QStringList unnamed;
-    QStringList controls;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!w->isVisible() || (w->focusPolicy() & Qt::TabFocus) == 0 || w->objectName().isEmpty())
-            continue;
-        controls << w->objectName();
-        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w);
-        if (read == nullptr || read->text(QAccessible::Name).remove('&').trimmed().isEmpty())
-            unnamed << w->objectName();
-    }
-    EXPECT_EQ(unnamed, QStringList());
     const QStringList expected = {
         "RosterPath",     "ChooseRoster",     "KeyPath",          "ChooseKey",    "HandoutsKind",
         "HandoutsPath",   "ChooseHandouts",   "HandoutsLanguage", "TextRecords",  "PlannedSessions",
         "RosterProblems", "NewClassMessages", "CheckAgain",       "CloseNewClass"};
-    for (const QString& name : expected)
-        EXPECT_TRUE(controls.contains(name)) << name.toStdString();
-    window.findChild<QWidget*>("RosterPath")->setFocus(Qt::TabFocusReason);
-    QStringList reached;
-    for (int i = 0; i < 2 * expected.size(); ++i) {
-        reached << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    for (const QString& name : expected)
-        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+    ExpectNamedAndReachedByTab(&window, expected);
 }
 
 }  // namespace
