@@ -10,6 +10,11 @@
 #include "model/record_text.h"
 
 namespace pelmora {
+
+QMutex& ClassFoldersInUse() {
+    static QMutex inUse;
+    return inUse;
+}
 namespace {
 
 using std::chrono::milliseconds;

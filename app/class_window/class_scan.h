@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMutex>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -20,6 +21,12 @@
 #include "model/session_summary.h"
 
 namespace pelmora {
+
+// Held while the class's folders are read (the window's scans, on a thread of their own)
+// and while New Class writes them. Run as root, the writing takes each student's
+// identity in turn, and an identity is the whole process's: a read made meanwhile would
+// be refused by the other accounts' folders, and their rows shown as unreadable.
+QMutex& ClassFoldersInUse();
 
 // One session file of the class as the last scan saw it.
 struct ClassRow {

@@ -39,7 +39,10 @@ public:
     explicit ClassScanWorker(ClassWindow* window) : window_(window) {}
 
     void Scan() {
-        scan_.Refresh(&closing_);
+        {
+            const QMutexLocker reading(&ClassFoldersInUse());
+            scan_.Refresh(&closing_);
+        }
         QPointer<ClassWindow> window = window_;
         auto rows = scan_.rows();
         auto error = scan_.error();
@@ -57,7 +60,11 @@ public:
     // The whole session file, read without a lock: a seat replaces it in one step, so
     // a read gets one version or the other, never half of each.
     void ReadStudent(const QString& path) {
-        const FolderRead read = ReadFolderFile(path, static_cast<qint64>(SessionRecordSize) + 1);
+        FolderRead read;
+        {
+            const QMutexLocker reading(&ClassFoldersInUse());
+            read = ReadFolderFile(path, static_cast<qint64>(SessionRecordSize) + 1);
+        }
         QPointer<ClassWindow> window = window_;
         QMetaObject::invokeMethod(
             window_,

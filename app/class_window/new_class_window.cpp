@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/class_window/class_scan.h"
 #include "app/translations.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
@@ -378,6 +379,8 @@ bool NewClassWindow::Run(bool add) {
     const ClassPlan plan = add ? addPlan_ : plan_;
     messages_->clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The class window's reads wait until the class is written.
+    QMutexLocker holdReads(&ClassFoldersInUse());
     bool wrote = false;
     if (plan.targets.empty()) {
         // A run stopped before its key left sessions the key lacks: the key gains them.
@@ -400,6 +403,7 @@ bool NewClassWindow::Run(bool add) {
             Say(admin::ClassSummary(plan, written, options));
         }
     }
+    holdReads.unlock();
     QApplication::restoreOverrideCursor();
     const QString outcome = messages_->toPlainText();
     if (wrote)
