@@ -346,6 +346,7 @@ void ClassWindow::FollowCurrentRow() {
         if (!shownPath_.isEmpty() && !reading_) {
             shownPath_.clear();
             shownIdentity_ = {};
+            shownSince_ = {};
             pane_->ShowNothing();
             emit StudentShown();
         }
@@ -353,10 +354,13 @@ void ClassWindow::FollowCurrentRow() {
     }
     const ClassRow& row = model_->row(current.row());
     // One read at a time: when it is back, the current row is looked at again.
-    if ((row.path == shownPath_ && row.identity == shownIdentity_) || reading_)
+    if ((row.path == shownPath_ && row.identity == shownIdentity_ &&
+         row.unchangedSince == shownSince_) ||
+        reading_)
         return;
     shownPath_ = row.path;
     shownIdentity_ = row.identity;
+    shownSince_ = row.unchangedSince;
     const QString problem = ClassTableModel::ProblemOf(row);
     if (!problem.isEmpty()) {
         pane_->ShowProblem(

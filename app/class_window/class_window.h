@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <chrono>
 
 #include "app/class_window/class_scan.h"
 
@@ -83,6 +84,9 @@ private:
     // under way.
     QString shownPath_;
     FileIdentity shownIdentity_;
+    // The scan's reading of that version: on a share of whole-second times a later save
+    // keeps the file's numbers, and the scan's re-read is what tells it.
+    std::chrono::milliseconds shownSince_{};
     bool reading_ = false;
     QString error_;
 

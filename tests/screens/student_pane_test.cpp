@@ -334,6 +334,27 @@ TEST_F(StudentPaneTest, FollowsTheFileAsTheSeatSaves) {
     EXPECT_EQ(pane->spectra().size(), 2U);
 }
 
+// On a share whose times are whole seconds (SSH), a save later in the same second keeps
+// the file's numbers: the pane follows what the table's re-read finds, as the table does.
+TEST_F(StudentPaneTest, FollowsASaveThatKeepsTheFilesNumbers) {
+    auto a = WorkOfA();
+    Save("A", *a);
+    MakeOld(SessionPath("A"), 1);
+    const FileIdentity numbers = LookAt(SessionPath("A")).identity;
+    Open(1);
+    ASSERT_TRUE(Choose("A", [&] { return Cell(0, StudentPane::WeightColumn) == "25.30"; }));
+    a->StockWeight[1] = 31.4F;
+    a->SolutionPrepared[1][1] = 1;
+    WriteRecordFile(SessionPath("A"), *a);
+    const struct timespec times[2] = {{numbers.modifiedSeconds, 0}, {numbers.modifiedSeconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(SessionPath("A")).constData(), times, 0), 0);
+    ASSERT_EQ(LookAt(SessionPath("A")).identity, numbers);
+    window->RequestScan();
+    EXPECT_TRUE(WaitFor(window.get(), SIGNAL(StudentShown()), [&] {
+        return Cell(0, StudentPane::WeightColumn) == "31.40";
+    })) << Cell(0, StudentPane::WeightColumn).toStdString();
+}
+
 TEST_F(StudentPaneTest, EveryControlIsNamedAndReachedByTab) {
     Save("A", *WorkOfA());
     Open(1);
