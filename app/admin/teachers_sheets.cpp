@@ -81,17 +81,22 @@ std::optional<int> CheckWorkbookPlace(const QString& command, const QString& pat
     return ExitBadInput;
 }
 
-std::optional<AnswerKey> ReadAnswerKeyFile(const QString& command, const QString& path) {
-    QString error;
+std::optional<AnswerKey> ReadAnswerKeyAt(const QString& path, QString& error) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path, error);
     std::optional<CsvTable> table;
     if (bytes)
         table = ReadTeachersSheet(*bytes, error);
-    if (!table) {
-        PrintError(command, QStringLiteral("cannot read %1: %2").arg(path, error));
+    if (!table)
         return std::nullopt;
-    }
     return ReadAnswerKey(std::move(*table));
+}
+
+std::optional<AnswerKey> ReadAnswerKeyFile(const QString& command, const QString& path) {
+    QString error;
+    std::optional<AnswerKey> key = ReadAnswerKeyAt(path, error);
+    if (!key)
+        PrintError(command, QStringLiteral("cannot read %1: %2").arg(path, error));
+    return key;
 }
 
 }  // namespace pelmora::admin

@@ -47,8 +47,10 @@ std::optional<int> CheckWorkbookPlace(const QString& command, const QString& pat
 
 using pelmora::ReadTeachersSheet;
 
-// The answer key at `path` in either form; nothing when it cannot be read (said for
-// `command`).
+// The answer key at `path` in either form; nothing with `error` set when it cannot be
+// read.
+std::optional<AnswerKey> ReadAnswerKeyAt(const QString& path, QString& error);
+// The same, a failure said for `command`.
 std::optional<AnswerKey> ReadAnswerKeyFile(const QString& command, const QString& path);
 
 }  // namespace pelmora::admin

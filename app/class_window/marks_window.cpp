@@ -28,19 +28,6 @@ namespace {
 
 constexpr int ReportedColumns = 1 + static_cast<int>(LabelColumns.size());
 
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::optional<QByteArray> ReadAll(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
 // grade's column names as the window titles them; the saved files keep grade's names.
 QString ColumnTitle(const std::string& heading) {
     if (heading == "reference")
@@ -54,7 +41,7 @@ QString ColumnTitle(const std::string& heading) {
     for (std::string_view label : LabelColumns)
         if (heading == std::string(label) + "_error_percent")
             return MarksWindow::tr("%1 error (%)").arg(QLatin1String(label));
-    return Utf8(heading);
+    return QString::fromStdString(heading);
 }
 
 QDoubleSpinBox* PercentBox(double value, const QString& name, QWidget* parent) {
@@ -232,8 +219,10 @@ QString MarksWindow::Listed(const std::vector<LineProblem>& problems, bool typed
                            rowOfLine_[static_cast<std::size_t>(problem.line)] > 0;
         lines << (onRow ? tr("row %1: %2")
                               .arg(rowOfLine_[static_cast<std::size_t>(problem.line)])
-                              .arg(Utf8(problem.reason))
-                        : tr("line %1: %2").arg(problem.line).arg(Utf8(problem.reason)));
+                              .arg(QString::fromStdString(problem.reason))
+                        : tr("line %1: %2")
+                              .arg(problem.line)
+                              .arg(QString::fromStdString(problem.reason)));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -245,7 +234,7 @@ bool MarksWindow::Fail(const QString& message) {
 
 bool MarksWindow::OpenResults(const QString& path) {
     QString error;
-    const std::optional<QByteArray> bytes = ReadAll(path, error);
+    const std::optional<QByteArray> bytes = admin::ReadFileBytes(path, error);
     if (!bytes)
         return Fail(tr("Cannot read %1: %2").arg(path, error));
     const ResultsSheet sheet = ReadResults(bytes->toStdString());
@@ -256,7 +245,7 @@ bool MarksWindow::OpenResults(const QString& path) {
         AddEmptyRow();
         filling_ = true;
         const int row = reported_->rowCount() - 1;
-        reported_->item(row, 0)->setText(Utf8(result.reference));
+        reported_->item(row, 0)->setText(QString::fromStdString(result.reference));
         for (std::size_t n = 0; n < LabelColumns.size(); ++n)
             if (result.reported[n])
                 reported_->item(row, static_cast<int>(n) + 1)
@@ -275,13 +264,10 @@ bool MarksWindow::OpenResults(const QString& path) {
 
 bool MarksWindow::OpenAnswerKey(const QString& path) {
     QString error;
-    const std::optional<QByteArray> bytes = ReadAll(path, error);
-    if (!bytes)
+    std::optional<AnswerKey> key = admin::ReadAnswerKeyAt(path, error);
+    if (!key)
         return Fail(tr("Cannot read %1: %2").arg(path, error));
-    std::optional<CsvTable> table = ReadTeachersSheet(*bytes, error);
-    if (!table)
-        return Fail(tr("Cannot read %1: %2").arg(path, error));
-    key_ = ReadAnswerKey(std::move(*table));
+    key_ = std::move(key);
     keyPath_ = path;
     keyLabel_->setText(tr("Hidden values: the answer key %1").arg(path));
     Grade();
@@ -304,7 +290,7 @@ void MarksWindow::Grade() {
                                                 new QTableWidgetItem(ColumnTitle(rows[r][c].text)));
             else
                 marks_->setItem(static_cast<int>(r) - 1, static_cast<int>(c),
-                                new QTableWidgetItem(Utf8(rows[r][c].text)));
+                                new QTableWidgetItem(QString::fromStdString(rows[r][c].text)));
         }
     marks_->resizeColumnsToContents();
     const ClassErrors errors = SummariseErrors(run_.grades);
@@ -314,9 +300,13 @@ void MarksWindow::Grade() {
         summary << tr("%1: mean %2, largest %3")
                        .arg(QString::fromLatin1(LabelColumns[n].data(),
                                                 static_cast<qsizetype>(LabelColumns[n].size())),
-                            any ? Utf8(RoundedDecimal(errors.meanAbsolute[n] * 100.0, 2)) + "%"
+                            any ? QString::fromStdString(
+                                      RoundedDecimal(errors.meanAbsolute[n] * 100.0, 2)) +
+                                      "%"
                                 : QStringLiteral("-"),
-                            any ? Utf8(RoundedDecimal(errors.largestAbsolute[n] * 100.0, 2)) + "%"
+                            any ? QString::fromStdString(
+                                      RoundedDecimal(errors.largestAbsolute[n] * 100.0, 2)) +
+                                      "%"
                                 : QStringLiteral("-"));
     }
     classErrors_->setText(tr("The class's absolute errors: %1")
@@ -330,7 +320,7 @@ void MarksWindow::Grade() {
     if (key_ && !run_.ungraded.empty()) {
         QStringList references;
         for (const std::string& reference : run_.ungraded)
-            references << Utf8(QuotedPrintable(reference));
+            references << QString::fromStdString(QuotedPrintable(reference));
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
                 tr("The answer key's sessions without results: %1")
                     .arg(references.join(QStringLiteral(", ")));

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/class_window/class_scan.h"
+#include "app/common.h"
 #include "app/translations.h"
 #include "model/record_text.h"
 #include "model/session_creation.h"
@@ -29,17 +30,13 @@ using admin::ClassPlan;
 using admin::CreateOptions;
 using admin::SessionTarget;
 
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString FromRecord(const std::string& text) {
-    return Utf8(Utf8FromRecordString(CutToSessionText(text)));
+    return FromRecordString(CutToSessionText(text));
 }
 
 // "LINE: reason", as create-sessions says it after the roster's name.
 QString OnLine(int line, const std::string& reason) {
-    return NewClassWindow::tr("line %1: %2").arg(line).arg(Utf8(reason));
+    return NewClassWindow::tr("line %1: %2").arg(line).arg(QString::fromStdString(reason));
 }
 
 bool Clean(const ClassPlan& plan) {
@@ -330,7 +327,8 @@ void NewClassWindow::ShowCheck() {
 
     QStringList notes;
     for (const admin::ClassNotice& notice : judged.notices)
-        notes << (notice.line ? OnLine(*notice.line, notice.text) : Utf8(notice.text));
+        notes << (notice.line ? OnLine(*notice.line, notice.text)
+                              : QString::fromStdString(notice.text));
     messages_->setPlainText(notes.join(QLatin1Char('\n')));
 
     QString state;

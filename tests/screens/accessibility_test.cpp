@@ -38,14 +38,6 @@
 namespace pelmora::testing {
 namespace {
 
-QAccessibleInterface* Read(QWidget* w) {
-    return QAccessible::queryAccessibleInterface(w);
-}
-
-QString NameOf(QWidget* w) {
-    return Read(w)->text(QAccessible::Name);
-}
-
 QString DescriptionOf(QWidget* w) {
     return Read(w)->text(QAccessible::Description);
 }

@@ -34,14 +34,6 @@
 namespace pelmora::testing {
 namespace {
 
-QAccessibleInterface* Read(QObject* object) {
-    return QAccessible::queryAccessibleInterface(object);
-}
-
-QString NameOf(QObject* object) {
-    return Read(object)->text(QAccessible::Name);
-}
-
 std::string Called(const QWidget* w) {
     return w == nullptr ? std::string("(nothing)") : w->objectName().toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +27,15 @@
 #include "tests/screens/session_screens_helpers.h"
 
 namespace pelmora::testing {
+
+// What a screen reader reads of `object`, and the name it reads.
+inline QAccessibleInterface* Read(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+inline QString NameOf(QObject* object) {
+    return Read(object)->text(QAccessible::Name);
+}
 
 // The one screen in use.
 inline QWidget* ScreenInUse() {

@@ -159,6 +159,16 @@ protected:
     ScriptedDialogs dialogs;
     TemporaryWorkingDirectory cwd;
     DesktopKeyboard keys;
+
+    // Kim's session KEYS1, opened from a fresh start by typing its reference and password.
+    void LogInByKeys() {
+        FreshStart();
+        TFRMSC& sc = *FRMSC;
+        ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA1, QStringLiteral("keys1")));
+        ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA2, QStringLiteral("Tulip7")));
+        ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonA2));
+        ASSERT_TRUE(LoggedIn);
+    }
 };
 
 TEST_F(Probe, TheStudentPathByKeys) {
@@ -174,12 +184,7 @@ TEST_F(Probe, TheStudentPathByKeys) {
 TEST_F(Probe, ALoginByKeys) {
     WriteRecordFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"),
                     *NewSession("KEYS1", "Tulip7", "Kim"));
-    FreshStart();
-    TFRMSC& sc = *FRMSC;
-    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA1, QStringLiteral("keys1")));
-    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA2, QStringLiteral("Tulip7")));
-    ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonA2));
-    ASSERT_TRUE(LoggedIn);
+    ASSERT_NO_FATAL_FAILURE(LogInByKeys());
     WaitUntilQuiet(PaceMs());
 }
 
@@ -194,12 +199,8 @@ TEST_F(Probe, AWeighingAFillAScanAndThreeCursorSteps) {
     record->DilutionFlask[1][1] = 2;
     record->DilutionPipette[1][1] = 4;
     WriteRecordFile(cwd.sessionsPath() + QStringLiteral("/KEYS1.qvs"), *record);
-    FreshStart();
+    ASSERT_NO_FATAL_FAILURE(LogInByKeys());
     TFRMSC& sc = *FRMSC;
-    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA1, QStringLiteral("keys1")));
-    ASSERT_NO_FATAL_FAILURE(keys.Type(sc.EditA2, QStringLiteral("Tulip7")));
-    ASSERT_NO_FATAL_FAILURE(keys.Press(sc.ButtonA2));
-    ASSERT_TRUE(LoggedIn);
     ASSERT_NO_FATAL_FAILURE(keys.Choose(sc.ComboBoxB1, 1));
 
     TFRMMS& s = *FRMMS;
