@@ -93,6 +93,8 @@ StudentPane::StudentPane(QWidget* parent) : QWidget(parent) {
     preparations_->setTabKeyNavigation(false);
     preparations_->setWordWrap(false);
     preparations_->verticalHeader()->setVisible(false);
+    // Each column as wide as its cells and its title, also before any row is there.
+    preparations_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     work->addWidget(preparations_, 1);
 
     auto* spectrumSide = new QVBoxLayout();
@@ -233,7 +235,6 @@ void StudentPane::FillPreparations() {
                 {MaterialText(m), tr("stock"), Shown(texts.soluteWeight), Shown(texts.firstFlask)});
         }
     }
-    preparations_->resizeColumnsToContents();
 }
 
 void StudentPane::FillSpectra() {

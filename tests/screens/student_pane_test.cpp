@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -353,6 +354,25 @@ TEST_F(StudentPaneTest, FollowsASaveThatKeepsTheFilesNumbers) {
     EXPECT_TRUE(WaitFor(window.get(), SIGNAL(StudentShown()), [&] {
         return Cell(0, StudentPane::WeightColumn) == "31.40";
     })) << Cell(0, StudentPane::WeightColumn).toStdString();
+}
+
+// Each column of the preparations is as wide as its title, before any row is there
+// (a long German title is not cut to its middle) and once the rows are.
+TEST_F(StudentPaneTest, PreparationTitlesAreWhole) {
+    Save("A", *WorkOfA());
+    Open(1);
+    window->show();
+    const auto* header =
+        pane->findChild<QTableWidget*>(QStringLiteral("Preparations"))->horizontalHeader();
+    const auto titlesFit = [&](const char* when) {
+        for (int c = 0; c < header->count(); ++c)
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                << when << ", column " << c;
+    };
+    QApplication::processEvents();
+    titlesFit("no row chosen");
+    ASSERT_TRUE(Choose("A", [&] { return PreparationRows() == 3; }));
+    titlesFit("with rows");
 }
 
 TEST_F(StudentPaneTest, EveryControlIsNamedAndReachedByTab) {
